@@ -85,7 +85,16 @@ bool KGraphic::CreateBitmap(short width, short height)
     return true;
 }
 
-static const int MAX_PICTURE_SIDE = 32767;   // sizes are 16-bit everywhere after this
+// The largest picture the game has is 923 pixels wide and 800 x 600 in area; a header
+// announcing more than these limits is damaged (or hostile), and its file is refused
+// before anything is decoded, as a bitmap that cannot be made.
+static const int MAX_PICTURE_SIDE = 4096;
+static const long MAX_PICTURE_PIXELS = 2048L * 2048L;
+
+static bool PictureSizeAcceptable(int width, int height)
+{
+    return width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE && (long)width * height <= MAX_PICTURE_PIXELS;
+}
 
 bool KGraphic::LoadFileBitmap(const char *path)
 {
@@ -102,8 +111,7 @@ bool KGraphic::LoadFileBitmap(const char *path)
         KMiscTools::messageBox("error", "Impossible to draw picture.");
         return false;
     }
-    if (width > MAX_PICTURE_SIDE || height > MAX_PICTURE_SIDE ||
-        !CreateBitmap((short)width, (short)height)) {
+    if (!PictureSizeAcceptable(width, height) || !CreateBitmap((short)width, (short)height)) {
         KMiscTools::messageBox("error", "Impossible to create bitmap for file");
         Plat_PictureClose(picture);
         return false;

@@ -159,18 +159,30 @@ TEST_F(Pictures, BadFilesGiveTheirAlertAndAnEmptyPicture)
     truncated.resize(54 + 100);
     std::vector<uint8_t> headerOnly = bmp24(64, 64, [](int, int) { return RGB{1, 2, 3}; });
     headerOnly.resize(20);
-    std::vector<uint8_t> huge = bmp24(4, 4, [](int, int) { return RGB{1, 2, 3}; });
-    huge[18] = 0x20;   // claims 20000 x 20000 pixels
-    huge[19] = 0x4E;
-    huge[22] = 0x20;
-    huge[23] = 0x4E;
+    // Headers announcing sizes no picture of the game needs: refused before decoding.
+    auto claiming = [](uint32_t w, uint32_t h) {
+        std::vector<uint8_t> v = bmp24(4, 4, [](int, int) { return RGB{1, 2, 3}; });
+        for (int i = 0; i < 4; i++) {
+            v[18 + i] = (uint8_t)(w >> (8 * i));
+            v[22 + i] = (uint8_t)(h >> (8 * i));
+        }
+        return v;
+    };
+    const char *tooBig = "Impossible to create bitmap for file";
     const BadCase cases[] = {
         {"missing", {}, "erreur", ""},
         {"text.bmp", {'h', 'e', 'l', 'l', 'o', '\n'}, "erreur", ""},
         {"truncated.bmp", truncated, "error", "Impossible to draw picture."},
         {"header.bmp", headerOnly, "error", "Impossible to draw picture."},
         {"garbage.jpg", garbageJpeg(), "error", "Impossible to draw picture."},
-        {"huge.bmp", huge, "error", "Impossible to draw picture."},
+        {"huge.bmp", claiming(20000, 20000), "error", tooBig},
+        {"wide.bmp", claiming(5000, 4), "error", tooBig},
+        {"many.bmp", claiming(4000, 4000), "error", tooBig},
+        {"topdown.bmp", claiming(4, (uint32_t)-30000), "error", tooBig},
+        // a JPEG whose frame header, claiming 31752 x 65402, sits behind garbage that the
+        // decoder skips: found by fuzzing, when it made the decoder ask for 6 GB
+        {"hidden.jpg", readBytes(ZUMBO_SOURCE_DIR "/tests/fuzz/corpus/picture/jpeg-garbage-hides-huge-frame"),
+         "error", tooBig},
         {"zero.bmp", {0}, "erreur", ""},
     };
     for (const BadCase &c : cases) {
@@ -194,13 +206,7 @@ static std::vector<uint8_t> writeJpeg(const std::string &path, int w, int h)
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 120, 40));
     IMG_SaveJPG(s, path.c_str(), 90);
     SDL_FreeSurface(s);
-    std::vector<uint8_t> bytes;
-    FILE *f = fopen(path.c_str(), "rb");
-    for (int c; f && (c = fgetc(f)) != EOF;)
-        bytes.push_back((uint8_t)c);
-    if (f)
-        fclose(f);
-    return bytes;
+    return readBytes(path);
 }
 
 TEST_F(Pictures, JpegDecodesOpaqueAndDamagedScanDataNeverCrashes)

@@ -67,6 +67,18 @@ inline bool writeBytes(const std::string &path, const std::vector<uint8_t> &byte
     return fclose(f) == 0 && ok;
 }
 
+// A whole file's bytes (empty when it cannot be read).
+inline std::vector<uint8_t> readBytes(const std::string &path)
+{
+    std::vector<uint8_t> bytes;
+    FILE *f = fopen(path.c_str(), "rb");
+    for (int c; f && (c = fgetc(f)) != EOF;)
+        bytes.push_back((uint8_t)c);
+    if (f)
+        fclose(f);
+    return bytes;
+}
+
 // A JPEG start-of-image marker followed by noise: a decoder is found, decoding fails.
 inline std::vector<uint8_t> garbageJpeg()
 {
