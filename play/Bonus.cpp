@@ -43,12 +43,14 @@ static const float kFallenOut = 600.0f;
 
 // ---- what each bonus does; x, y place the extra balls
 
-static void ScaleBallSpeeds(float factor) {
+// Slowing divides by the factor: multiplying by its inverse differs in the last bit for
+// about a third of speeds, and every later frame of a game follows from them.
+static void ScaleBallSpeeds(float factor, bool divide) {
     for (Ball &ball : allBalls) {
         if (!ball.active)
             continue;
-        ball.vx *= factor;
-        ball.vy *= factor;
+        ball.vx = divide ? ball.vx / factor : ball.vx * factor;
+        ball.vy = divide ? ball.vy / factor : ball.vy * factor;
     }
 }
 
@@ -64,8 +66,8 @@ static void HeavyBalls(short, short) {
     playerInfo.heavyBallsTimer = kPeriodFrames;
 }
 
-static void SlowBalls(short, short) { ScaleBallSpeeds(1 / kSpeedFactor); }
-static void FastBalls(short, short) { ScaleBallSpeeds(kSpeedFactor); }
+static void SlowBalls(short, short) { ScaleBallSpeeds(kSpeedFactor, true); }
+static void FastBalls(short, short) { ScaleBallSpeeds(kSpeedFactor, false); }
 static void ExtraLife(short, short) { playerInfo.lives += 1; }
 static void ExplodeAll(short, short) { playerInfo.explodeAll = true; }
 static void SmallBat(short, short) { curBat = BAT_SMALL; }

@@ -67,10 +67,12 @@ TEST_F(BonusTest, EveryCapsuleKindHasItsPictureMoodEffectSoundAndCaption) {
              EXPECT_EQ(playerInfo.lightBallsTimer, 450);
              EXPECT_FALSE(playerInfo.heavyBalls);
          }},
-        {BONUS_SLOW, 290, 21, NONE, "fruit_3.ogg", 28, [&] { ball = &fixture::PutBall(2, 400, 300, 3, -3); },
+        // divided to the last bit: for these speeds a multiplication by 1 / 1.5 rounds otherwise
+        {BONUS_SLOW, 290, 21, NONE, "fruit_3.ogg", 28, [&] { ball = &fixture::PutBall(2, 400, 300, 1.21f, -0.61f); },
          [&] {
-             EXPECT_FLOAT_EQ(ball->vx, 2);
-             EXPECT_FLOAT_EQ(ball->vy, -2);
+             EXPECT_EQ(ball->vx, 1.21f / 1.5f);
+             EXPECT_EQ(ball->vy, -0.61f / 1.5f);
+             EXPECT_NE(ball->vx, 1.21f * (1 / 1.5f));
          }},
         {BONUS_LIFE, 290, 0, CHEER, "extralife.ogg", 308, nullptr, [] { EXPECT_EQ(playerInfo.lives, 4); }},
         {BONUS_EXPLODE, 290, 63, CHEER, "fruit_3.ogg", -1, nullptr, [] { EXPECT_TRUE(playerInfo.explodeAll); }},
