@@ -88,7 +88,8 @@ bool Level_ParseMap(const unsigned char *bytes, size_t length, LevelData *out) {
     return true;
 }
 
-// Reads at most one byte more than a map holds, so a longer file is seen as wrong.
+// Reads at most a map's worth: a longer file plays its first 13052 bytes, a shorter one
+// is refused by the parser.
 static size_t ReadMapFile(const char *path, unsigned char *buffer, size_t capacity) {
     FILE *f = std::fopen(path, "rb");
     if (!f)
@@ -98,18 +99,21 @@ static size_t ReadMapFile(const char *path, unsigned char *buffer, size_t capaci
     return n;
 }
 
+// A music name that is refused (empty, leaving its folder, too long to be cut without
+// naming another file) plays no music, as a missing file would: the tune that was
+// playing stops.
 static void StartLevelMusic(const char *musicFile) {
-    if (!Level_NameStaysInFolder(musicFile))
-        return;
     char relative[LEVEL_NAME_SIZE];
     const int n = std::snprintf(relative, sizeof(relative), "data\\audio\\%s", musicFile);
-    if (n < 0 || n >= static_cast<int>(sizeof(relative)))
-        return;   // a cut name would name another file
+    if (!Level_NameStaysInFolder(musicFile) || n < 0 || n >= static_cast<int>(sizeof(relative))) {
+        FreeMusic();
+        return;
+    }
     PlayMusic(Vuz_MakeFilePath(relative));
 }
 
 bool Level_LoadLevel(const char *path) {
-    static unsigned char buffer[LEVEL_FILE_SIZE + 1];
+    static unsigned char buffer[LEVEL_FILE_SIZE];
     static LevelData map;
     if (!path)
         return false;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "audio/Sound.h"
 #include "engine/KIniReader.h"
 #include "shell/Vuz.h"
 #include "tests/play/PlayFixtures.h"
@@ -122,15 +123,39 @@ TEST_F(LevelFile, RefusedFilesChangeNothing) {
     infSpeed.map.maxBallSpeed = std::numeric_limits<float>::infinity();
     infSpeed.write(game->map("inf.map"));
     good.write(game->map("short.map"), LEVEL_FILE_SIZE - 1);
-    good.write(game->map("long.map"), LEVEL_FILE_SIZE + 1);
     good.write(game->map("empty.map"), 0);
 
-    for (const char *name : {"missing.map", "nan.map", "inf.map", "short.map", "long.map", "empty.map"}) {
+    for (const char *name : {"missing.map", "nan.map", "inf.map", "short.map", "empty.map"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(Level_LoadLevel(game->map(name).c_str()));
         EXPECT_EQ(WallOfBricks[5].hits, 1);
         EXPECT_EQ(WallOfBricks[5].visible, 1);
         EXPECT_EQ(gGravity, gravity);
+    }
+}
+
+TEST_F(LevelFile, ALongerMapPlaysItsFirstBytes) {
+    MapBuilder m;
+    m.map.gravity = 0.04f;
+    m.brick(7, 300, 80, 340, 95, 4);
+    m.write(game->map("long.map"), LEVEL_FILE_SIZE + 500);   // zeros after the map
+    ASSERT_TRUE(Level_LoadLevel(game->map("long.map").c_str()));
+    EXPECT_FLOAT_EQ(gGravity, 0.04f);
+    EXPECT_EQ(WallOfBricks[7].visible, 1);
+    EXPECT_EQ(WallOfBricks[7].strength, 4);
+}
+
+TEST_F(LevelFile, ARefusedMusicNameStopsTheTuneThatWasPlaying) {
+    const std::string tooLong(LEVEL_NAME_SIZE - 2, 'm');   // fits the field, not the path
+    for (const std::string &name : {std::string(""), std::string("../gov.ogg"), std::string("sub\\x.ogg"), tooLong}) {
+        SCOPED_TRACE(name);
+        PlayMusic(game->file("data/audio/menu.ogg").c_str());
+        ASSERT_NE(module, nullptr);
+        MapBuilder m;
+        std::snprintf(m.map.musicFile, LEVEL_NAME_SIZE, "%s", name.c_str());
+        m.write(game->map("quiet.map"));
+        ASSERT_TRUE(Level_LoadLevel(game->map("quiet.map").c_str()));
+        EXPECT_EQ(module, nullptr);
     }
 }
 
