@@ -25,7 +25,6 @@ static const int BLINK_HIDE_FROM = 35, BLINK_WRAP_AFTER = 70;
 static const short TABLE_TOP = 267, TABLE_LINE = 31;
 static const short RANK_X = 475, NAME_X = 520, SCORE_X = 590;
 static const short MSG_X = 455, MSG_Y = 207;
-static const int32_t SCORE_SHOWN_MAX = 99999999;   // eight digits
 
 KGraphic *surf_HighscoreFond = nullptr;
 KGraphic *surf_backh = nullptr;
@@ -85,21 +84,19 @@ static void EraseLetter() {
     KInput::waitForKeyRelease(KEY_BACKSPACE);
 }
 
-// Only the letters a player can type are shown, and scores as eight digits, so a
-// damaged file cannot push text over the rest of the table.
+// Each line as stored: the whole name up to its end, the score in eight digits or more
+// (a character the font lacks, a minus sign say, is drawn blank).
 static void DrawLine(int i, const HighScoreEntry &e, bool hideNumbers) {
     const short y = static_cast<short>(TABLE_TOP + TABLE_LINE * i);
     if (!hideNumbers) {
         char text[32];
         std::snprintf(text, sizeof(text), "%d", i + 1);
         DisplayText(text, RANK_X, y);
-        int32_t shown = e.score < 0 ? 0 : e.score > SCORE_SHOWN_MAX ? SCORE_SHOWN_MAX : e.score;
-        std::snprintf(text, sizeof(text), "%08d", shown);
+        std::snprintf(text, sizeof(text), "%08d", e.score);
         DisplayTextReg(text, SCORE_X, y);
     }
-    char name[NAME_LETTERS + 1] = {};
-    for (int c = 0; c < NAME_LETTERS && e.name[c]; c++)
-        name[c] = e.name[c];
+    char name[HIGHSCORE_NAME_BYTES];
+    std::snprintf(name, sizeof(name), "%.*s", HIGHSCORE_NAME_BYTES - 1, e.name);
     DisplayTextGlow(name, NAME_X, y);
 }
 

@@ -71,13 +71,13 @@ TEST_F(BitmapTextTest, TextAdvancesByGlyphWidthAndDigitsByAFixedPitch) {
         EXPECT_FALSE(r.blended) << "the font is drawn opaque";
 }
 
-TEST_F(BitmapTextTest, TableLinesShowRankNameAndEightDigitScore) {
+TEST_F(BitmapTextTest, TableLinesShowRankNameAndScoreAsStored) {
     InitScores();
     cTheHigh.GetEntry(0)->score = 1234;
     std::strcpy(cTheHigh.GetEntry(1)->name, "abc");            // lower case: blanks
-    cTheHigh.GetEntry(1)->score = -20;                         // shown as zeros
-    std::memset(cTheHigh.GetEntry(2)->name, 'M', 255);         // only three letters shown
-    cTheHigh.GetEntry(2)->score = 2147483647;                  // shown as eight nines
+    cTheHigh.GetEntry(1)->score = -20;                         // "-0000020": the sign is blank
+    std::memset(cTheHigh.GetEntry(2)->name, 'M', 255);         // the whole name, 255 letters
+    cTheHigh.GetEntry(2)->score = 2147483647;                  // ten digits
     DisplayHighscores();
     const int y0 = 267, y1 = 267 + 31, y2 = 267 + 62;
     auto score0 = row("policeoff.bmp", y0);
@@ -96,12 +96,16 @@ TEST_F(BitmapTextTest, TableLinesShowRankNameAndEightDigitScore) {
     EXPECT_EQ(name1[0].first, 520);
     auto score1 = row("policeoff.bmp", y1);
     ASSERT_EQ(score1.size(), 9u);
-    for (int i = 1; i < 9; i++)
-        EXPECT_EQ(score1[i].second.left, GlyphOf('0').left);
-    EXPECT_EQ(row("policeon.bmp", y2).size(), 3u);
+    EXPECT_EQ(score1[1].second.left, GlyphOf(' ').left);
+    const char *negative = "-0000020";
+    for (int i = 1; i < 8; i++)
+        EXPECT_EQ(score1[1 + i].second.left, GlyphOf(negative[i]).left) << i;
+    EXPECT_EQ(row("policeon.bmp", y2).size(), 255u);
     auto score2 = row("policeoff.bmp", y2);
-    ASSERT_EQ(score2.size(), 9u);
-    EXPECT_EQ(score2[8].second.left, GlyphOf('9').left);
+    ASSERT_EQ(score2.size(), 1u + 10u);
+    const char *big = "2147483647";
+    for (int i = 0; i < 10; i++)
+        EXPECT_EQ(score2[1 + i].second.left, GlyphOf(big[i]).left) << i;
 }
 
 TEST_F(BitmapTextTest, WonLineBlinksItsRankAndScoreButKeepsItsName) {
