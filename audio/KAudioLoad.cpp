@@ -8,7 +8,10 @@
 
 #include "engine/platform/AudioDevice.h"
 
-const uint32_t K_MAX_SAMPLE_BYTES = 64u << 20;   // a sound effect longer than this is cut
+// Our choice: an Ogg effect is decoded to at most 64 MB (about six minutes of stereo) and
+// cut there. The game's longest effect is a few hundred kilobytes; without a cap a damaged
+// file announcing hours of sound would take the memory of the whole machine.
+const uint32_t K_MAX_SAMPLE_BYTES = 64u << 20;
 const int K_OGG_READ = 4096;
 const int K_OGG_BIG_ENDIAN = 1, K_OGG_16_BIT = 2, K_OGG_SIGNED = 1;
 const int K_WAV_FMT_BYTES = 16;                  // formatTag .. bitsPerSample

@@ -85,8 +85,11 @@ long KAudioSource::loadStream(const char *path) {
         return 0;
     buffers[0] = makeSoundHandle((short)info->channels, (uint32_t)info->rate, 16, K_STREAM_BUFFER_BYTES, 0);
     buffers[1] = makeSoundHandle((short)info->channels, (uint32_t)info->rate, 16, K_STREAM_BUFFER_BYTES, 1);
+    // Our choice: the load fails when either buffer cannot be made, not only the first. A
+    // stream holding one buffer would queue the missing one at its first swap; it stays
+    // silent instead, as a file that fails to load does.
     if (!buffers[0] || !buffers[1]) {
-        closeChannels();   // a stream without both buffers stays silent
+        closeChannels();
         return 0;
     }
     ov_time_seek(&oggFile, 0.0);

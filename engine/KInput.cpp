@@ -45,6 +45,7 @@ bool KInput::isPressed(EKeyboardLayout key)
     return Plat_KeyDown(KeyboardLayout[key].keyCode);
 }
 
+// Our choice: the wait pauses up to 1 ms a pass rather than spinning (see flipBackBuffer).
 void KInput::waitForKeyRelease(EKeyboardLayout key)
 {
     while (isPressed(key))

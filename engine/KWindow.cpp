@@ -134,6 +134,10 @@ void KWindow::setFramePacing(bool on) { framePacing = on; }
 
 void KWindow::forcePowerOfTwoTextures(bool on) { forcePowerOfTwo = on; }
 
+// Our choice in both waiting loops below (and in KInput::waitForKeyRelease): each pass
+// pauses up to 1 ms (Plat_IdleWait) instead of spinning on the clock, so a frame held to
+// its 14 ms or a window in the background costs almost no processor time; the pacing
+// still reads the millisecond clock, so frames stay as long as they were.
 void KWindow::flipBackBuffer(bool waitForFocus)
 {
     Plat_MakeCurrent();
