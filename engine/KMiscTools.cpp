@@ -80,19 +80,14 @@ static bool hostIsBigEndian()
     return first == 0;
 }
 
-short KMiscTools::flipShort(short value)
+short KMiscTools::swapShort(short value)
 {
-    if (!hostIsBigEndian())
-        return value;
-    uint16_t u = (uint16_t)value;
-    u = (uint16_t)((u >> 8) | (u << 8));
-    return (short)u;
+    const uint16_t u = (uint16_t)value;
+    return (short)(uint16_t)((u >> 8) | (u << 8));
 }
 
-float KMiscTools::flipFloat(float value)
+float KMiscTools::swapFloat(float value)
 {
-    if (!hostIsBigEndian())
-        return value;
     unsigned char b[4], r[4];
     memcpy(b, &value, 4);
     for (int i = 0; i < 4; i++)
@@ -101,6 +96,10 @@ float KMiscTools::flipFloat(float value)
     memcpy(&out, r, 4);
     return out;
 }
+
+short KMiscTools::flipShort(short value) { return hostIsBigEndian() ? swapShort(value) : value; }
+
+float KMiscTools::flipFloat(float value) { return hostIsBigEndian() ? swapFloat(value) : value; }
 
 long KMiscTools::launchFile(const char *path, bool)
 {

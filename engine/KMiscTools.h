@@ -19,6 +19,8 @@ public:
     static uint32_t getMilliseconds();           // low 32 bits of the microsecond clock / 1000
     static short flipShort(short value);         // little-endian file order <-> host order
     static float flipFloat(float value);
+    static short swapShort(short value);         // the bytes the other way round
+    static float swapFloat(float value);
     static long launchFile(const char *path, bool unused = false);
     static long OpenerLaunch(long count, const char *const *paths);  // -50 when nothing to open
 

@@ -19,9 +19,10 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 start=$(date +%s)
 status=0
-# The end-to-end runs drive a real X server with fixed waits; a run that loses a race
-# on a loaded machine gets two more tries.
-ctest --test-dir build --output-on-failure -j2 --timeout 600 --repeat until-pass:3 || status=1
+# Every test must pass on its first run, except the end-to-end runs: they drive a real
+# X server from outside, and one that loses a race on a loaded machine gets two more tries.
+ctest --test-dir build --output-on-failure -j2 --timeout 600 -LE e2e || status=1
+ctest --test-dir build --output-on-failure --timeout 600 -L e2e --repeat until-pass:3 || status=1
 echo "Main tests ran in $(( $(date +%s) - start )) s"
 
 if [ -z "${ZUMBO_QUICK:-}" ]; then

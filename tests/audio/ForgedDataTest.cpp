@@ -26,8 +26,7 @@ const char *const EFFECT_FILES[] = {
 TEST(ForgedSounds, EveryEffectLoadsAndIsHeardAndEveryTunePlays) {
     namespace fs = std::filesystem;
     const std::string audio = std::string(ZUMBO_TEST_GAME_DIR) + "/data/audio";
-    if (!fs::is_directory(audio))
-        GTEST_SKIP() << "no generated data in " << audio;
+    ASSERT_TRUE(fs::is_directory(audio)) << "no generated data in " << audio << " (build the data target)";
     std::set<std::string> effects;
     for (const char *name : EFFECT_FILES) {
         effects.insert(name);

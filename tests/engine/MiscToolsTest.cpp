@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -92,6 +93,24 @@ TEST(ByteOrder, LittleEndianHostKeepsValues)
     EXPECT_EQ(KMiscTools::flipShort(0x0102), 0x0102);
     EXPECT_EQ(KMiscTools::flipShort((short)0xFF00), (short)0xFF00);
     EXPECT_EQ(KMiscTools::flipFloat(1.5f), 1.5f);
+}
+
+// What a big-endian host does to every value of a map file.
+TEST(ByteOrder, SwapsReverseTheBytes)
+{
+    const std::pair<short, short> shorts[] = {{0x0102, 0x0201}, {(short)0xFF00, 0x00FF}, {-2, (short)0xFEFF}, {0, 0}};
+    for (auto [value, swapped] : shorts) {
+        EXPECT_EQ(KMiscTools::swapShort(value), swapped) << value;
+        EXPECT_EQ(KMiscTools::swapShort(swapped), value) << value;
+    }
+    const unsigned char little[4] = {0x00, 0x00, 0xC0, 0x3F};   // 1.5f as a little-endian file holds it
+    float fromFile;
+    memcpy(&fromFile, little, 4);
+    const unsigned char big[4] = {0x3F, 0xC0, 0x00, 0x00};
+    float reversed;
+    memcpy(&reversed, big, 4);
+    EXPECT_EQ(KMiscTools::swapFloat(reversed), fromFile);
+    EXPECT_EQ(KMiscTools::swapFloat(KMiscTools::swapFloat(-0.05f)), -0.05f);
 }
 
 class AtomicWrite : public ::testing::Test {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "tests/play/PlayFixtures.h"
 
@@ -274,7 +276,14 @@ TEST_F(Balls, ExtraBallsFillTheFirstFreeSlot) {
     const uint32_t state = KRandom::getState();
     Level_AddBall(BALL_NORMAL, 300, 100);   // no free slot: nothing, no draw
     EXPECT_EQ(KRandom::getState(), state);
-    InitBall(10, 1, 1, 1, 1, BALL_NORMAL);   // out of range: ignored
+    // out of range: ignored, every slot left as it was (a clamp into the table would change
+    // a slot; a write outside it is what the sanitizer run of this test looks for)
+    std::vector<unsigned char> before(reinterpret_cast<unsigned char *>(allBalls),
+                                      reinterpret_cast<unsigned char *>(allBalls) + sizeof(allBalls));
+    for (short index : {static_cast<short>(MAX_BALLS), static_cast<short>(-1)}) {
+        InitBall(index, 1, 1, 1, 1, BALL_NORMAL);
+        EXPECT_EQ(std::memcmp(before.data(), allBalls, sizeof(allBalls)), 0) << index;
+    }
 }
 
 TEST_F(Balls, BallAgainstBallExchangesAlongTheNormal) {

@@ -299,9 +299,7 @@ TEST_F(GameFlow, AttractRunIsReproducible) {
     SetUp();
     ASSERT_TRUE(play(true, [](uint32_t) {}));
     EXPECT_EQ(Demo_HashGameState(), first);
-    if (kRecordedHash) {
-        EXPECT_EQ(first, kRecordedHash);
-    }
+    EXPECT_EQ(first, kRecordedHash);
 }
 
 // A level whose island (and the beach in its place) cannot be shown ends the game
