@@ -2,7 +2,8 @@
 // sprites, overlaps that change order, clears, a shifted and a turned world view, a
 // picture made and dropped mid-frame, frames that repeat) is drawn once with partial
 // redraws and once whole; after every flip the frame on screen must be the same, pixel
-// for pixel, and the partial run must really have drawn less.
+// for pixel, and the partial run must really have drawn less. The picture made mid-frame
+// is also checked against its own pixels, since both runs could draw it equally wrong.
 #include "engine/KGraphic.h"
 #include "engine/KMiscTools.h"
 #include "engine/KWindow.h"
@@ -21,8 +22,17 @@ namespace {
 
 const int SW = 800, SH = 600;
 const int FRAMES = 64;
+const int ONCE_FRAME = 40, ONCE_X = 700, ONCE_Y = 500, ONCE_SIDE = 64;   // the picture made mid-frame
+const int TOLERANCE = 8;   // a 16-bit display rounds each channel
 
 void quietAlert(const char *, const char *) {}
+
+RGB SpritePixel(int x, int y)
+{
+    if ((x / 4 + y / 4) % 5 == 0)
+        return RGB{0, 0, 255};   // the colour key: holes in the sprites
+    return RGB{(uint8_t)(255 - x * 3), (uint8_t)(y * 4), 40};
+}
 
 class GLFrames : public ::testing::Test {
 protected:
@@ -39,11 +49,7 @@ protected:
         writeBytes(dir + "/back.bmp", bmp24(SW, SH, [](int x, int y) {
                        return RGB{(uint8_t)(x * 7 / 22), (uint8_t)(y * 3 / 7), (uint8_t)((x ^ y) & 255)};
                    }));
-        writeBytes(dir + "/sprites.bmp", bmp24(64, 64, [](int x, int y) {
-                       if ((x / 4 + y / 4) % 5 == 0)
-                           return RGB{0, 0, 255};   // the colour key: holes in the sprites
-                       return RGB{(uint8_t)(255 - x * 3), (uint8_t)(y * 4), 40};
-                   }));
+        writeBytes(dir + "/sprites.bmp", bmp24(64, 64, SpritePixel));
     }
     static void TearDownTestSuite()
     {
@@ -88,9 +94,9 @@ protected:
             sprites->blitRect(8, 8, 40, 40, 270, 440, true, false);
             sprites->blitAlphaRect(0, 0, 48, 48, 250, 420);
         }
-        if (f == 40) {   // a picture made and dropped within the frame
+        if (f == ONCE_FRAME) {   // a picture made and dropped within the frame
             KGraphic *once = Picture("sprites.bmp");
-            once->blitRect(0, 0, 64, 64, 700, 500, false, true);
+            once->blitRect(0, 0, ONCE_SIDE, ONCE_SIDE, ONCE_X, ONCE_Y, false, true);
             delete once;
         }
     }
@@ -152,6 +158,35 @@ TEST_F(GLFrames, PartialRedrawsShowWhatWholeFramesShow)
     // (not an exact count: a window event, say from another test's window on the same X
     // server, makes the next frame whole, and may land in one run and not the other)
     EXPECT_GE(whole.skipped, 5u) << "repeated frames are skipped either way";
+}
+
+// The picture made mid-frame (after the background and sprites are held) shows on screen
+// with its own pixels, drawn whole and redrawn in part.
+TEST_F(GLFrames, PictureMadeMidFrameShowsItsOwnPixels)
+{
+    for (bool partial : {false, true}) {
+        Sdl_AllowPartialFrames(partial);
+        KGraphic *back = Picture("back.bmp"), *sprites = Picture("sprites.bmp");
+        DrawFrame(ONCE_FRAME - 1, back, sprites);
+        KWindow::flipBackBuffer(false);
+        DrawFrame(ONCE_FRAME, back, sprites);
+        KWindow::flipBackBuffer(false);
+        delete back;
+        delete sprites;
+        std::vector<uint8_t> rgba((size_t)SW * SH * 4);
+        ASSERT_TRUE(Plat_GrabFront(SW, SH, rgba.data()));
+        int bad = 0;
+        for (int dy = 0; dy < ONCE_SIDE; dy++)
+            for (int dx = 0; dx < ONCE_SIDE; dx++) {
+                const uint8_t *p = &rgba[((size_t)(SH - 1 - (ONCE_Y + dy)) * SW + ONCE_X + dx) * 4];
+                const RGB want = SpritePixel(dx, ONCE_SIDE - 1 - dy);   // drawn upside down
+                bad += abs(p[0] - want.r) > TOLERANCE || abs(p[1] - want.g) > TOLERANCE ||
+                       abs(p[2] - want.b) > TOLERANCE;
+            }
+        const uint8_t *corner = &rgba[((size_t)(SH - 1 - ONCE_Y) * SW + ONCE_X) * 4];
+        EXPECT_EQ(bad, 0) << (partial ? "partial" : "whole") << " frames: the top-left corner shows "
+                          << (int)corner[0] << "," << (int)corner[1] << "," << (int)corner[2];
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -264,6 +265,52 @@ TEST_P(GLPixels, PowerOfTwoTexelsBeyondThePictureAreTransparent)
     if (GetParam()) {
         EXPECT_TRUE(near(at(505, 500), RGB{255, 255, 255})) << "texels past the picture are see-through";
     }
+}
+
+// A picture of four solid quarters, none of them white (an untextured quad draws white).
+struct Quarters {
+    const char *file;
+    int width, height;
+    RGB colour(int x, int y) const
+    {
+        static const RGB QUARTER[2][2] = {{{200, 30, 30}, {30, 200, 30}}, {{30, 30, 120}, {200, 200, 30}}};
+        return QUARTER[y >= height / 2][x >= width / 2];
+    }
+};
+
+// Pictures loaded while blits of both texture kinds wait for the flip: the upload and
+// its filter must reach the new texture, not the last one a held blit binds.
+TEST_P(GLPixels, PictureLoadedMidFrameShowsItsOwnColours)
+{
+    const Quarters pictures[] = {
+        {"square.bmp", 16, 16},   // a power-of-two texture on both paths
+        {"wide.bmp", 24, 8},      // a rectangle texture where the GL has them
+        {"tall.bmp", 6, 20},
+    };
+    KGraphic held;
+    const std::string heldPath = dir + "/held.bmp";
+    ASSERT_TRUE(writeBytes(heldPath, bmp24(8, 8, [](int, int) { return RGB{90, 90, 90}; })));
+    ASSERT_TRUE(held.loadPicture(heldPath.c_str(), true, false));
+    held.blitRect(0, 0, 8, 8, 20, 400);
+    pic->blitRect(0, 0, 8, 8, 40, 400);
+    KGraphic loaded[std::size(pictures)];
+    for (size_t i = 0; i < std::size(pictures); i++) {
+        const Quarters &q = pictures[i];
+        const std::string path = dir + "/" + q.file;
+        ASSERT_TRUE(writeBytes(path, bmp24(q.width, q.height, [&](int x, int y) { return q.colour(x, y); })));
+        ASSERT_TRUE(loaded[i].loadPicture(path.c_str(), true, false));
+        loaded[i].blitRect(0, 0, (float)q.width, (float)q.height, (short)(100 + 40 * i), 400);
+    }
+    readBack();
+    for (size_t i = 0; i < std::size(pictures); i++) {
+        const Quarters &q = pictures[i];
+        const int x = 100 + 40 * (int)i;
+        const Pixel corner = at(x, 400);
+        EXPECT_EQ(mismatches(x, 400, q.width, q.height, [&](int px, int py) { return q.colour(px, py); }), 0)
+            << q.file << " shows " << corner.r << "," << corner.g << "," << corner.b << " at its top-left corner";
+    }
+    EXPECT_EQ(mismatches(20, 400, 8, 8, [](int, int) { return RGB{90, 90, 90}; }), 0);
+    EXPECT_EQ(mismatches(40, 400, 8, 8, sample), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(TexturePaths, GLPixels, ::testing::Values(false, true),

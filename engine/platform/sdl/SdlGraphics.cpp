@@ -47,6 +47,9 @@ uint32_t Plat_TextureCreate(uint32_t target, int width, int height, const uint8_
 {
     if (!Sdl().context)
         return 0;
+    // The held blits are drawn first: they bind their own textures, and the filter set
+    // next must land on this one.
+    Sdl_FlushFrame();
     glFlush();
     GLuint id = 0;
     glGenTextures(1, &id);
@@ -73,7 +76,9 @@ void Plat_SetFilter(bool linear)
 {
     if (!Sdl().context)
         return;
-    Sdl_FlushFrame();   // the filter goes to the texture the last blit bound
+    // The filter goes to the texture bound last: a new texture (whose creation drew the
+    // blits held before it), or the last blit's when blits came since.
+    Sdl_FlushFrame();
     const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
