@@ -1,5 +1,6 @@
 // The sdl backend's gamepads on SDL's joystick interface: each joystick described as a
-// device with X/Y axes and buttons by usage, and its events routed to its pad's queue.
+// device with X/Y axes and buttons by usage, and the events of what was described routed
+// to its pad's queue.
 #include "engine/KGamepad.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlState.h"
@@ -12,6 +13,15 @@ static const uint32_t AXIS_COOKIE = 1;
 static const uint32_t BUTTON_COOKIE = 1000;
 static const int USAGE_NOT_A_PAD = 0;
 static const int PEEK_BATCH = 32;
+// What a pad is described with: the X and Y axes, and the buttons the layer counts
+// (usages 1..32). Nothing else reaches the pad's queue, which is short: a right stick
+// or a trigger would otherwise crowd out steering and fire.
+static const int DESCRIBED_AXES = 2;
+static const int DESCRIBED_BUTTONS = 32;
+static_assert(DESCRIBED_AXES + DESCRIBED_BUTTONS <= PAD_MAX_ELEMENTS, "every described element fits");
+
+static bool describedAxis(int axis) { return axis >= 0 && axis < DESCRIBED_AXES; }
+static bool describedButton(int button) { return button >= 0 && button < DESCRIBED_BUTTONS; }
 
 struct PadBinding {
     SDL_Joystick *joystick;
@@ -41,7 +51,7 @@ static void describeJoystick(int index, KPadDevice *d)
     const int buttons = j ? SDL_JoystickNumButtons(j) : 0;
     d->usagePage = PAD_PAGE_DESKTOP;
     d->usage = looksLikePad(name, axes, buttons) ? PAD_USAGE_JOYSTICK : USAGE_NOT_A_PAD;
-    for (int a = 0; a < axes && a < 2; a++) {
+    for (int a = 0; a < axes && describedAxis(a); a++) {
         KPadElement &e = d->elements[d->elementCount++];
         e.cookie = AXIS_COOKIE + a;
         e.usagePage = PAD_PAGE_DESKTOP;
@@ -50,7 +60,7 @@ static void describeJoystick(int index, KPadDevice *d)
         e.max = 32767;
         e.hasRange = true;
     }
-    for (int b = 0; b < buttons && d->elementCount < PAD_MAX_ELEMENTS; b++) {
+    for (int b = 0; b < buttons && describedButton(b); b++) {
         KPadElement &e = d->elements[d->elementCount++];
         e.cookie = BUTTON_COOKIE + b;
         e.usagePage = PAD_PAGE_BUTTON;
@@ -101,11 +111,11 @@ void Sdl_RoutePadEvent(const SDL_Event &e)
 {
     if (e.type == SDL_JOYAXISMOTION) {
         const int slot = slotOf(e.jaxis.which);
-        if (slot >= 0)
+        if (slot >= 0 && describedAxis(e.jaxis.axis))
             Pad_PostEvent(slot, AXIS_COOKIE + e.jaxis.axis, e.jaxis.value);
     } else if (e.type == SDL_JOYBUTTONDOWN || e.type == SDL_JOYBUTTONUP) {
         const int slot = slotOf(e.jbutton.which);
-        if (slot >= 0)
+        if (slot >= 0 && describedButton(e.jbutton.button))
             Pad_PostEvent(slot, BUTTON_COOKIE + e.jbutton.button, e.jbutton.state == SDL_PRESSED ? 1 : 0);
     }
 }
