@@ -1,5 +1,7 @@
 // The music: one looping Ogg stream at a time in the global module, replaced by every
 // PlayMusic and freed at the end of a game.
+#include "audio/Music.h"
+
 #include "audio/KAudioSource.h"
 #include "audio/Sound.h"
 #include "engine/KWindow.h"

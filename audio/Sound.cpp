@@ -1,10 +1,11 @@
-// The game's table of sound effects, loaded once at start-up, and the play function of
-// each game event: which variant it picks and the volume it plays at.
+// The game's table of sound effects, loaded once at start-up, the play function of each
+// game event (which variant it picks and the volume it plays at), and the volume settings.
 #include "audio/Sound.h"
 
 #include "audio/KAudioSource.h"
+#include "audio/Music.h"
+#include "engine/KMiscTools.h"
 #include "engine/KRandom.h"
-#include "shell/Vuz.h"
 
 KAudioSource *Snd_monkeyvoice[3];
 KAudioSource *Snd_BatSound[9];
@@ -81,7 +82,7 @@ void Sound_InitEngine() { Sound_LoadSamples(); }
 
 void Sound_LoadSamples() {
     for (const SoundSlot &s : soundTable)
-        *s.slot = QUOR_SampleLoad(s.loop, Vuz_MakeFilePath(s.file));
+        *s.slot = QUOR_SampleLoad(s.loop, KMiscTools::makeFilePath(s.file));
     Sound_InField(0);                     // recorded first, so the hum starts silent
     if (Snd_BallInMagnet)
         Snd_BallInMagnet->playSample();   // loops from now on; its volume is the hum
@@ -147,4 +148,20 @@ void Sound_InField(short v) {
         return;
     int level = v < gSampleVolume ? v : gSampleVolume;
     Snd_BallInMagnet->setVolume(level / 2);
+}
+
+// ---- volumes
+
+const int VOLUME_STEP = 10;
+const int START_STEP = 8;   // until the menu reads the preferences
+
+int vol_music = START_STEP;
+int vol_sample = START_STEP;
+int gSampleVolume = START_STEP * VOLUME_STEP;
+
+void Sound_SetGlobalVolumes(short music, short sample) {
+    vol_music = music / VOLUME_STEP;
+    gSampleVolume = sample;
+    if (module)
+        module->setVolume(music);
 }

@@ -1,5 +1,6 @@
 // The game's sounds: the table of sound effects with one play function per game event,
-// the effect and music volume settings with their preference file, and the music.
+// and the effect and music volume settings.
+// Needs: engine (paths, random, quit latch).
 #pragma once
 
 class KAudioSource;
@@ -50,10 +51,3 @@ extern int vol_music;
 extern int vol_sample;
 extern int gSampleVolume;
 void Sound_SetGlobalVolumes(short music, short sample);
-void LoadDefaultVolumes();
-void SaveDefaultVolumes();
-
-// Music: one looping Ogg stream at a time.
-extern KAudioSource *module;
-void PlayMusic(const char *path);
-void FreeMusic();

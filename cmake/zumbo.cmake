@@ -1,36 +1,45 @@
-# Helpers shared by every area's CMakeLists.
+# Helpers shared by every CMakeLists of the project.
 
 set(ZUMBO_WARNINGS -Wall -Wextra)
 
-# zumbo_area(<target> [DEPS libs...]): a static library from the .cpp files of the
-# calling folder (not its subfolders), with the repository root on the include path.
-function(zumbo_area target)
-  cmake_parse_arguments(A "" "" "DEPS;EXCLUDE" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  foreach(ex ${A_EXCLUDE})
-    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${ex})
+# zumbo_library(<target> FOLDERS <folders...> [EXCLUDE files...] [DEPS libs...]): a static
+# library from the .cpp files of the given folders (not their subfolders), with the
+# repository root on the include path. The engine a library needs is `zumbo_engine`:
+# the executable that links it chooses the backend (zumbo_backend).
+function(zumbo_library target)
+  cmake_parse_arguments(A "" "" "FOLDERS;DEPS;EXCLUDE" ${ARGN})
+  set(srcs)
+  foreach(folder ${A_FOLDERS})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND srcs ${found})
   endforeach()
-  if(NOT srcs)
-    add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${target} INTERFACE ${A_DEPS})
-    return()
-  endif()
+  foreach(ex ${A_EXCLUDE})
+    list(REMOVE_ITEM srcs ${CMAKE_SOURCE_DIR}/${ex})
+  endforeach()
   add_library(${target} STATIC ${srcs})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_compile_options(${target} PRIVATE ${ZUMBO_WARNINGS})
   target_link_libraries(${target} PUBLIC ${A_DEPS})
+  set_property(GLOBAL APPEND PROPERTY ZUMBO_GAME_LIBS ${target})
+endfunction()
+
+# zumbo_backend(<target> <sdl|headless>): the engine build an executable runs on; every
+# game library it links reaches the engine through this choice.
+function(zumbo_backend target backend)
+  set_target_properties(${target} PROPERTIES ZUMBO_BACKEND ${backend})
+  target_link_libraries(${target} PRIVATE zumbo_engine_${backend})
 endfunction()
 
 # The game folder whose data the tests read: this build's own, or (for a sanitizer build
 # that skips the forge) the main build's, with -DZUMBO_TEST_DATA_DIR=<main build folder>.
 set(ZUMBO_TEST_DATA_DIR ${ZUMBO_GAME_DIR} CACHE PATH "game folder holding the data the tests read")
 
-# zumbo_test(<name> SOURCES ... LIBS ... [LABELS ...] [ENV ...]): a GoogleTest executable
-# registered with CTest. Tests run with the build folder's data beside them through
-# ZUMBO_TEST_GAME_DIR (the folder the forge writes into).
+# zumbo_test(<name> SOURCES ... LIBS ... [BACKEND sdl|headless] [LABELS ...] [ENV ...]): a
+# GoogleTest executable registered with CTest, over the given engine backend if any.
+# Tests run with the build folder's data beside them through ZUMBO_TEST_GAME_DIR (the
+# folder the forge writes into).
 function(zumbo_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT;BACKEND" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_compile_options(${name} PRIVATE ${ZUMBO_WARNINGS})
   target_compile_definitions(${name} PRIVATE
@@ -38,6 +47,9 @@ function(zumbo_test name)
     ZUMBO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  if(T_BACKEND)
+    zumbo_backend(${name} ${T_BACKEND})
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
@@ -46,26 +58,6 @@ function(zumbo_test name)
   if(T_ENV)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${T_ENV}")
   endif()
-endfunction()
-
-# The game's areas, highest first. They call each other both ways (a broken brick
-# releases a bonus, the frame update runs the wall step), so executables link them
-# as one group, followed by one of the two engine builds.
-set(ZUMBO_GAME_AREAS zumbo_frontend zumbo_play zumbo_level zumbo_shell zumbo_audio)
-
-# zumbo_link_game(<target> <sdl|headless>): links the whole game over the chosen backend.
-function(zumbo_link_game target backend)
-  set(libs)
-  foreach(a ${ZUMBO_GAME_AREAS})
-    if(TARGET ${a})
-      list(APPEND libs ${a})
-    endif()
-  endforeach()
-  target_link_libraries(${target} PRIVATE -Wl,--start-group ${libs} zumbo_engine_${backend} -Wl,--end-group)
-  foreach(a ${libs})
-    target_link_libraries(${target} PRIVATE $<TARGET_PROPERTY:${a},INTERFACE_LINK_LIBRARIES>)
-  endforeach()
-  target_link_libraries(${target} PRIVATE zumbo_engine_${backend})
 endfunction()
 
 # zumbo_forge_step(<tool> [DEPENDS files...] [AFTER tools...] [ARGS ...]): runs a forge tool at

@@ -196,6 +196,19 @@ static bool drain(int pad)
     return true;
 }
 
+bool Pad_Read(int pad, int *xAxis, uint32_t *buttons)
+{
+    *xAxis = 0;
+    *buttons = 0;
+    if (!validPad(pad) || !drain(pad))
+        return false;
+    *xAxis = xAxisState[pad][0] ? -1 : xAxisState[pad][1] ? 1 : 0;
+    for (int i = 0; i < 32; i++)
+        if (buttonState[pad][i])
+            *buttons |= 1u << i;
+    return true;
+}
+
 int checkGPXAxis(int pad)
 {
     if (!validPad(pad))

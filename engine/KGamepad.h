@@ -59,6 +59,9 @@ bool checkGPSetup(int pad, char *name);        // name: 256 bytes or null
 int checkGPXAxis(int pad);                     // -1 left, 1 right, 0 centre
 int checkGPButtonN(int pad, int index);        // 0 or 1; -1 when the pad has no queue
 int RunOneQueueTest(KPadQueue *queue, int pad);
+// The pad's events drained once, then its X axis (-1 left, 0 centre, 1 right) and its
+// buttons 0..31 as bits; false (and nothing) when the pad has no queue.
+bool Pad_Read(int pad, int *xAxis, uint32_t *buttons);
 void noprintf(const char *format, ...);        // the layer's traces: printed nowhere
 
 // Device side: a pad's event arrives (dropped when the queue is full or absent).

@@ -7,11 +7,39 @@
 int32_t KInput::_cursorVis;
 bool KInput::joystick[2];
 
+static_assert(K_FRAME_PADS == PAD_SLOTS, "the frame record holds every pad");
+static KFrameInput frameRecord;
+static void (*frameObserver)(const KFrameInput &);
+
 void KInput::initInput(KWindowHandle)
 {
     _cursorVis = 0;
     initHID();
     joystick[0] = joystick[1] = false;
+    readFrameInput();
+}
+
+const KFrameInput &KInput::frameInput() { return frameRecord; }
+
+void KInput::setFrameInputObserver(void (*observer)(const KFrameInput &)) { frameObserver = observer; }
+
+// One reading of everything: pointer, button, every key of the table, and each pad's
+// events drained once.
+void KInput::readFrameInput()
+{
+    static int codes[KEY_COUNT];
+    for (int k = 0; k < KEY_COUNT; k++)
+        codes[k] = KeyboardLayout[k].keyCode;
+    KFrameInput r;
+    Plat_ReadInput(&r.mouseX, &r.mouseY, &r.button, codes, KEY_COUNT, r.keys);
+    for (int pad = 0; pad < PAD_SLOTS; pad++) {
+        int x = 0;
+        Pad_Read(pad, &x, &r.padButtons[pad]);
+        r.padX[pad] = (int8_t)(joystick[pad] ? x : 0);
+    }
+    frameRecord = r;
+    if (frameObserver)
+        frameObserver(frameRecord);
 }
 
 int KInput::getMouseX() { return Plat_MouseX(); }
@@ -36,7 +64,13 @@ void KInput::hidePointer()
     }
 }
 
-void KInput::mousePointerTo(long x, long y) { Plat_WarpMouse((int)x, (int)y); }
+// The game's own moves of the pointer show in the frame's record at once.
+void KInput::mousePointerTo(long x, long y)
+{
+    Plat_WarpMouse((int)x, (int)y);
+    frameRecord.mouseX = (int)x;
+    frameRecord.mouseY = (int)y;
+}
 
 bool KInput::isPressed(EKeyboardLayout key)
 {

@@ -102,6 +102,24 @@ enum EKeyboardLayout {
     KEY_COUNT = 93
 };
 
+// The input of one frame, read once when a frame is flipped (and when input starts):
+// the game's rules decide a whole frame from this one reading, and a recorded game is
+// this record, frame by frame. Screens that wait for the player between two flips read
+// the live state instead (isPressed, getMouseX...).
+#define K_FRAME_PADS 2
+struct KFrameInput {
+    int mouseX = 0, mouseY = 0;      // window- (or scene-) relative, as getMouseX reads it
+    bool button = false;             // left mouse button
+    bool keys[KEY_COUNT] = {};       // by EKeyboardLayout value
+    int8_t padX[K_FRAME_PADS] = {};  // -1 left, 0 centre, 1 right (enabled pads only)
+    uint32_t padButtons[K_FRAME_PADS] = {};   // bit n: button index n (0..31)
+
+    bool padButton(int pad, int index) const
+    {
+        return pad >= 0 && pad < K_FRAME_PADS && index >= 0 && index < 32 && ((padButtons[pad] >> index) & 1);
+    }
+};
+
 struct KKeyEntry {
     int32_t key;       // the EKeyboardLayout value of this entry
     int16_t keyCode;   // virtual key code of the physical key (ANSI layout)
@@ -122,6 +140,12 @@ public:
     static void showSystemPointer(bool show);
     static bool isPressed(EKeyboardLayout key);
     static void waitForKeyRelease(EKeyboardLayout key);
+
+    // The frame's record: taken anew by readFrameInput (the window's flip calls it), moved
+    // by the game's own pointer moves. The observer, when set, sees every record taken.
+    static const KFrameInput &frameInput();
+    static void readFrameInput();
+    static void setFrameInputObserver(void (*observer)(const KFrameInput &input));
 
     // gamepads 0 and 1
     static bool joyEnable(char pad);

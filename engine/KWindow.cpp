@@ -162,6 +162,7 @@ void KWindow::flipBackBuffer(bool waitForFocus)
             Plat_IdleWait();
         } while (true);
     }
+    KInput::readFrameInput();   // the next frame's input, read once
 }
 
 bool KWindow::isQuit() { return _quit; }

@@ -2,7 +2,7 @@
 // font pictures, drawn packed by glyph width or at a fixed pitch for digits.
 #include "engine/KGraphic.h"
 #include "frontend/HighScreen.h"
-#include "shell/Pointer.h"
+#include "shell/glue/Pointer.h"
 
 static const short DIGIT_PITCH = 16;
 

@@ -4,13 +4,14 @@
 
 #include <cstdio>
 
+#include "audio/Music.h"
 #include "audio/Sound.h"
 #include "engine/KGraphic.h"
 #include "engine/KRandom.h"
 #include "play/Scene.h"
-#include "shell/Pointer.h"
-#include "shell/Surfaces.h"
-#include "shell/Vuz.h"
+#include "shell/glue/Pointer.h"
+#include "shell/glue/Surfaces.h"
+#include "shell/glue/Vuz.h"
 
 static const short SCREEN_W = 800, SCREEN_H = 600;
 static const short VARIANT_X = 223, VARIANT_Y = 288;

@@ -7,10 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/KMiscTools.h"
-#include "shell/Vuz.h"
+#include "shell/glue/PlayerFiles.h"
+#include "shell/glue/Vuz.h"
 
-static const char *const HIGHSCORE_FILE = "highscores.raw";
 static const int SCORE_OFFSET = HIGHSCORE_NAME_BYTES;
 
 CHighScores cTheHigh;
@@ -24,19 +23,6 @@ static const BuiltInScore guys[HIGHSCORE_LINES] = {
     {"ORK", 9}, {"TIB", 8}, {"FAZ", 7}, {"MEP", 6}, {"DRU", 5},
     {"KOV", 4}, {"PLY", 3}, {"Z.R", 2}, {"WUN", 1},
 };
-
-static void PutBigEndian(unsigned char *p, int32_t v) {
-    const uint32_t u = static_cast<uint32_t>(v);
-    p[0] = static_cast<unsigned char>(u >> 24);
-    p[1] = static_cast<unsigned char>(u >> 16);
-    p[2] = static_cast<unsigned char>(u >> 8);
-    p[3] = static_cast<unsigned char>(u);
-}
-
-static int32_t GetBigEndian(const unsigned char *p) {
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
-                                static_cast<uint32_t>(p[2]) << 8 | p[3]);
-}
 
 // Copies at most 255 characters and zero-fills the rest of the field.
 static void SetName(HighScoreEntry &e, const char *name) {
@@ -93,24 +79,19 @@ HighScoreEntry *CHighScores::GetEntry(long line) {
 // The file's bytes land over the records as they would lie on disk, so a short file
 // replaces only what it holds (part of a line included) and the rest keeps its values.
 void CHighScores::readFile(long n) {
-    FILE *f = std::fopen(KMiscTools::makeFilePath(HIGHSCORE_FILE), "rb");
-    if (!f)
-        throw std::runtime_error("No highscore File");
     std::vector<unsigned char> block(static_cast<size_t>(n) * HIGHSCORE_RECORD_BYTES);
     for (long i = 0; i < n; i++) {
         unsigned char *rec = &block[static_cast<size_t>(i) * HIGHSCORE_RECORD_BYTES];
         std::memcpy(rec, entries[i].name, HIGHSCORE_NAME_BYTES);
-        PutBigEndian(rec + SCORE_OFFSET, entries[i].score);
+        PlayerFiles_PutBigEndian(rec + SCORE_OFFSET, entries[i].score);
     }
-    const size_t got = std::fread(block.data(), 1, block.size(), f);
-    std::fclose(f);
-    if (got == 0)
-        throw std::runtime_error("Highscore File is empty");
+    if (PlayerFiles_ReadScores(block.data(), block.size()) == 0)
+        throw std::runtime_error("No highscore file, or an empty one");
     for (long i = 0; i < n; i++) {
         const unsigned char *rec = &block[static_cast<size_t>(i) * HIGHSCORE_RECORD_BYTES];
         std::memcpy(entries[i].name, rec, HIGHSCORE_NAME_BYTES);
         entries[i].name[HIGHSCORE_NAME_BYTES - 1] = 0;   // a damaged name still ends
-        entries[i].score = GetBigEndian(rec + SCORE_OFFSET);
+        entries[i].score = PlayerFiles_GetBigEndian(rec + SCORE_OFFSET);
     }
 }
 
@@ -132,9 +113,9 @@ void CHighScores::writeFile() {
     for (long i = 0; i < count; i++) {
         unsigned char *rec = &block[static_cast<size_t>(i) * HIGHSCORE_RECORD_BYTES];
         std::memcpy(rec, entries[i].name, HIGHSCORE_NAME_BYTES);
-        PutBigEndian(rec + SCORE_OFFSET, entries[i].score);
+        PlayerFiles_PutBigEndian(rec + SCORE_OFFSET, entries[i].score);
     }
-    if (!KMiscTools::writeFileAtomically(KMiscTools::makeFilePath(HIGHSCORE_FILE), block.data(), block.size()))
+    if (!PlayerFiles_WriteScores(block.data(), block.size()))
         throw std::runtime_error("can not write highscore");
 }
 

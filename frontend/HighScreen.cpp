@@ -5,15 +5,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "audio/Music.h"
 #include "audio/Sound.h"
 #include "engine/KGraphic.h"
 #include "engine/KInput.h"
 #include "engine/KMiscTools.h"
 #include "frontend/HighScores.h"
 #include "play/Scene.h"
-#include "shell/Pointer.h"
-#include "shell/Surfaces.h"
-#include "shell/Vuz.h"
+#include "shell/glue/Pointer.h"
+#include "shell/glue/Surfaces.h"
+#include "shell/glue/Vuz.h"
 
 static const char *const MSG_ENTER = "PLEASE ENTER YOUR NAME";
 static const char *const MSG_VIEW = "GREATEST PLAYERS.";

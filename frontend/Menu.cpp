@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "audio/Music.h"
 #include "audio/Sound.h"
 #include "engine/KGraphic.h"
 #include "engine/KInput.h"
@@ -13,15 +14,15 @@
 #include "frontend/HighScores.h"
 #include "frontend/HighScreen.h"
 #include "frontend/Options.h"
-#include "level/Level.h"
-#include "play/MainGame.h"
+#include "play/GameLoop.h"
 #include "play/Player.h"
-#include "shell/Pointer.h"
-#include "shell/Surfaces.h"
-#include "shell/Vuz.h"
+#include "play/Sprites.h"
+#include "shell/glue/PlayerFiles.h"
+#include "shell/glue/Pointer.h"
+#include "shell/glue/Surfaces.h"
+#include "shell/glue/Vuz.h"
 
 static const char *const MENU_MUSIC = "data\\audio\\monkey2.ogg";
-static const char *const ALLOW_LEVEL_FILE = "al.raw";
 static const short SCREEN_W = 800, SCREEN_H = 600;
 static const long LEVEL_NUMBER_RIGHT = 424, LEVEL_NUMBER_TOP = 313;
 
@@ -52,18 +53,13 @@ static const MenuPicture kMenuPictures[] = {
     {&surf_right, "data\\sprites\\righton.bmp", false, true, 427, 306, 427, 306, 457, 336},
 };
 
-// A missing or short file counts as level 1, and so does a damaged one below 1.
-int32_t Menu_ReadAllowLevel() {
-    int32_t level = 1;
-    FILE *f = std::fopen(Vuz_MakeFilePath(ALLOW_LEVEL_FILE), "rb");
-    if (!f)
-        return level;
-    unsigned char b[4];
-    if (std::fread(b, 1, sizeof(b), f) == sizeof(b))
-        level = static_cast<int32_t>(static_cast<uint32_t>(b[0]) << 24 | static_cast<uint32_t>(b[1]) << 16 |
-                                     static_cast<uint32_t>(b[2]) << 8 | b[3]);
-    std::fclose(f);
-    return level < 1 ? 1 : level;
+// The highest level reached and the number of levels, which bound the chooser.
+static void ReadLevels() {
+    gAllowLevel = PlayerFiles_ReadHighestLevel();
+    gCurrentlySelectedLevel = gAllowLevel;
+    gMaxLevel = static_cast<int32_t>(Vuz_GetIniValue("levelcount"));
+    if (gMaxLevel < 1)
+        gMaxLevel = 1;   // no count in the INI file: the chooser still shows a level
 }
 
 bool Menu_LoadGraphics() {
@@ -75,11 +71,7 @@ bool Menu_LoadGraphics() {
         if (p.rollOver)
             SetHotSpotSurface(*p.surf, p.drawX, p.drawY, p.left, p.top, p.right, p.bottom);
     }
-    gAllowLevel = Menu_ReadAllowLevel();
-    gCurrentlySelectedLevel = gAllowLevel;
-    gMaxLevel = static_cast<int32_t>(Vuz_GetIniValue("levelcount"));
-    if (gMaxLevel < 1)
-        gMaxLevel = 1;   // no count in the INI file: the chooser still shows a level
+    ReadLevels();
     HideTheCursor();
     return true;
 }
@@ -104,11 +96,6 @@ void SleepBtn(long n) {
 
 // A button whose picture failed to reload is simply not there.
 static int RollOver(KGraphic *button) { return button ? IsMouseInRollOver(button) : 2; }
-
-static void FreeSpriteCollection() {
-    delete surf_SpriteCollection;
-    surf_SpriteCollection = nullptr;
-}
 
 static void DrawMenu(short x, short y) {
     if (surf_menu)
@@ -216,23 +203,30 @@ static bool RunMenu() {
     return true;
 }
 
+bool Menu_OpenForGame() {
+    LoadDefaultVolumes();
+    ReadLevels();
+    return Sprites_Load();
+}
+
+void Menu_CloseForGame() { Sprites_Free(); }
+
 bool Launch_GameMenu() {
     InitScores();
     cTheHigh.ReadHighScores(HIGHSCORE_LINES);
     HideTheCursor();
     ClearBackBuffer();
-    surf_SpriteCollection = CreateSurfaceFromFile(Vuz_MakeFilePath("data\\sprites\\bigplanche.bmp"));
-    if (!surf_SpriteCollection)
+    if (!Sprites_Load())
         return false;
     if (!Menu_LoadGraphics()) {
         Menu_FreeGraphics();
-        FreeSpriteCollection();
+        Sprites_Free();
         return false;
     }
     PlayMusic(Vuz_MakeFilePath(MENU_MUSIC));
     LoadDefaultVolumes();
     const bool ok = RunMenu();
     Menu_FreeGraphics();
-    FreeSpriteCollection();
+    Sprites_Free();
     return ok;
 }

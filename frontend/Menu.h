@@ -23,5 +23,11 @@ extern KGraphic *surf_right;
 bool Menu_LoadGraphics();
 void Menu_FreeGraphics();
 void SleepBtn(long n);
-int32_t Menu_ReadAllowLevel();      // "al.raw", at least 1
 bool Launch_GameMenu();
+
+// What the menu loads that a game needs, for the tools that start a game without it:
+// the volumes, the level count and highest level, the sprite collection. The high-score
+// table stays empty, so such a game ends on the game-over screen and never enters the
+// player's table. False when the sprite collection cannot be loaded.
+bool Menu_OpenForGame();
+void Menu_CloseForGame();

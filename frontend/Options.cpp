@@ -9,9 +9,10 @@
 #include "frontend/HighScores.h"
 #include "frontend/HighScreen.h"
 #include "frontend/Menu.h"
-#include "shell/Pointer.h"
-#include "shell/Surfaces.h"
-#include "shell/Vuz.h"
+#include "shell/glue/PlayerFiles.h"
+#include "shell/glue/Pointer.h"
+#include "shell/glue/Surfaces.h"
+#include "shell/glue/Vuz.h"
 
 static const short SCREEN_W = 800, SCREEN_H = 600;
 static const long ARROW_HOLD_TICKS = 120;
@@ -69,8 +70,7 @@ static bool LoadPictures(KGraphic *pictures[OPT_PICTURES]) {
 static void ResetScoresAndLevels() {
     InitScores();
     SaveScores();
-    const unsigned char one[4] = {0, 0, 0, 1};
-    KMiscTools::writeFileAtomically(Vuz_MakeFilePath("al.raw"), one, sizeof(one));
+    PlayerFiles_WriteHighestLevel(1);
 }
 
 // An arrow held over: one step, then up to two seconds before the next.

@@ -1,24 +1,26 @@
 // The brick wall as a whole: the five damage sheets, the island and grass pictures,
 // removing impossible bricks after a load, standing the level up, drawing the wall and
 // its fruit, and deciding when a level is finished.
-#include "level/Level.h"
+#include "level/BrickWall.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "engine/KGraphic.h"
 #include "engine/KMiscTools.h"
-#include "play/Bonus.h"
+#include "level/Collisions.h"
+#include "level/LevelFile.h"
+#include "play/Fruit.h"
 #include "play/Player.h"
-#include "shell/Pointer.h"
-#include "shell/Surfaces.h"
-#include "shell/Vuz.h"
+#include "play/Sprites.h"
+#include "shell/glue/Pointer.h"
+#include "shell/glue/Surfaces.h"
+#include "shell/glue/Vuz.h"
 
 KGraphic *surf_Bricks[BRICK_SHEETS];
 bool bricksalreadyloaded = false;
 KGraphic *surf_island = nullptr;
 KGraphic *surf_Herbe = nullptr;
-KGraphic *surf_SpriteCollection = nullptr;
 
 static const float kScreenRight = 798.0f;
 static const float kScreenBottom = 598.0f;

@@ -1,14 +1,16 @@
 // Balls against bricks: at most one brick per ball per frame (the lowest index that
 // overlaps), the bounce by the ball's centre, damage, breaking a brick, and the rescue
 // that pulls a stuck ball down after a long time without a bat hit or a break.
-#include "level/Level.h"
+#include "level/Collisions.h"
 
 #include <cmath>
 
+#include "audio/Sound.h"
 #include "engine/KRandom.h"
+#include "level/LevelFile.h"
 #include "play/Balls.h"
 #include "play/Bonus.h"
-#include "audio/Sound.h"
+#include "play/Fruit.h"
 #include "play/Player.h"
 
 int32_t inactivityTimer = 0;

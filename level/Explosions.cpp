@@ -1,13 +1,16 @@
 // Explosions of broken bricks, the explode-all bonus that breaks the weak bricks one by
 // one, and the wall step: the marching wall, each brick's fruit, its explosion frames
 // and the bullets that hit it.
-#include "level/Level.h"
+#include "level/Explosions.h"
 
 #include "engine/KGraphic.h"
-#include "play/Bonus.h"
+#include "level/BrickWall.h"
+#include "level/Collisions.h"
+#include "level/LevelFile.h"
+#include "play/Fruit.h"
 #include "play/Gun.h"
 #include "play/Player.h"
-#include "shell/Pointer.h"
+#include "shell/glue/Pointer.h"
 
 KGraphic *surf_Explosion = nullptr;
 int32_t explodeDivider = 0;

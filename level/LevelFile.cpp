@@ -1,15 +1,17 @@
 // Level map files and the level catalogue: finding a level by number in the INI file,
 // reading its 13052-byte little-endian map into slot 0 and the live wall, and starting
 // its pictures and music.
-#include "level/Level.h"
+#include "level/LevelFile.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "engine/KMiscTools.h"
+#include "audio/Music.h"
 #include "audio/Sound.h"
-#include "shell/Vuz.h"
+#include "engine/KMiscTools.h"
+#include "level/BrickWall.h"
+#include "shell/glue/Vuz.h"
 
 Brick WallOfBricks[MAX_BRICKS];
 LevelData AllLevels[MAX_LEVEL_SLOTS] = {

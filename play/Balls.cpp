@@ -5,16 +5,19 @@
 
 #include <cmath>
 
-#include "engine/KGraphic.h"
-#include "engine/KInput.h"
-#include "engine/KRandom.h"
-#include "level/Level.h"
-#include "play/Bat.h"
 #include "audio/Sound.h"
+#include "engine/KGraphic.h"
+#include "engine/KRandom.h"
+#include "level/BrickWall.h"
+#include "level/Collisions.h"
+#include "level/LevelFile.h"
+#include "play/FrameUpdate.h"
 #include "play/Gun.h"
+#include "play/Magnet.h"
 #include "play/Player.h"
 #include "play/Scene.h"
-#include "shell/Pointer.h"
+#include "shell/glue/GameInput.h"
+#include "shell/glue/Pointer.h"
 
 Ball allBalls[MAX_BALLS];
 
@@ -125,7 +128,7 @@ static void MoveHeldBall(Ball &b, bool buttonDown) {
         b.vy = kHeldBounce;
         Sound_PlayBallOnBatSimple();
     }
-    if (buttonDown || KInput::isPressed(KEY_SPACE)) {
+    if (buttonDown || Input_KeyDown(KEY_SPACE)) {
         b.vx = static_cast<float>(KRandom::rand() % 3 - 1);
         if (b.vx == 0)
             b.vx = 0.2f;
@@ -263,7 +266,7 @@ static void MoveBall(Ball &b, bool buttonDown) {
 }
 
 void MainGame_CalculateBalls() {
-    const bool buttonDown = GetLeftMouseButton();
+    const bool buttonDown = Input_ButtonDown();
     MainGame_CalculateAimant();
     for (Ball &b : allBalls)
         MoveBall(b, buttonDown);

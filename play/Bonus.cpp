@@ -4,11 +4,14 @@
 
 #include "audio/Sound.h"
 #include "engine/KRandom.h"
+#include "level/BrickWall.h"
+#include "level/LevelFile.h"
 #include "play/Balls.h"
-#include "play/Bat.h"
+#include "play/FrameUpdate.h"
 #include "play/Player.h"
 #include "play/Scene.h"
-#include "shell/Pointer.h"
+#include "play/Sprites.h"
+#include "shell/glue/Pointer.h"
 
 BonusCapsule allBonuses[MAX_BRICKS];
 int16_t bonustable_for_random[RANDOM_BONUS_TABLE] = {2, 3, 4, 5, 6, 7, 8, 9, 14, 16, 17, 21, 22, 15, 11, 0, 0, 0};

@@ -1,9 +1,10 @@
-// Bonus capsules released by broken bricks, their effects and captions, and the fruit
-// that flies out of a broken brick. Brick index i owns capsule slot i and fruit slot i.
+// Bonus capsules released by broken bricks: the kinds and what each does, their fall and
+// catch, and the sliding caption. Brick index i owns capsule slot i.
+// Needs: engine (random), audio (sounds), shell/glue (blits), play (balls, bat, player).
 #pragma once
 #include <cstdint>
 
-#include "level/Level.h"
+#include "level/LevelFile.h"
 
 enum EBonusKind {
     BONUS_NONE = -1,
@@ -34,23 +35,10 @@ struct BonusCapsule {
     int16_t srcX, srcY;
 };
 
-struct Fruit {
-    bool active;
-    float x, y;
-    float vx, vy;
-    int16_t srcX, srcY;
-    int16_t frameWidth, frameHeight;
-    int16_t endX, endY;
-    int16_t startX;
-    int16_t animTick;
-    int16_t animDelay;
-};
-
 #define RANDOM_BONUS_TABLE 18
 #define RANDOM_BONUS_USED 15
 
 extern BonusCapsule allBonuses[MAX_BRICKS];
-extern Fruit fruitswall[MAX_BRICKS];
 extern int16_t bonustable_for_random[RANDOM_BONUS_TABLE];
 extern bool Tooltipactive;
 extern int32_t timertooltip;
@@ -69,7 +57,3 @@ void Bonus_FreeBonus();
 // the monkeys' heads: true when a capsule or fruit whose top-left is (x, y) is caught;
 // depth is how far below its top the catch reaches (10 for a capsule, 20 for a fruit)
 bool Bonus_InCatchZone(float x, float y, float depth);
-
-// fruit: thrown by a breaking brick, moved by the wall step, drawn with the wall
-void Bonus_SpawnFruit(long brick);
-void Bonus_MoveFruit(long slot);

@@ -1,21 +1,21 @@
 // The frame update: every moving part of the game in its fixed order, then the bat
 // steering (pointer, arrow keys, pad, or the attract run's own target), the monkeys'
 // animation and the screen interference effect.
-#include "play/Bat.h"
+#include "play/FrameUpdate.h"
 
 #include <cmath>
 
 #include "engine/KGraphic.h"
-#include "engine/KInput.h"
-#include "level/Level.h"
+#include "level/BrickWall.h"
+#include "level/Explosions.h"
 #include "play/Balls.h"
 #include "play/Bonus.h"
+#include "play/GameLoop.h"
 #include "play/Gun.h"
-#include "play/MainGame.h"
 #include "play/Player.h"
 #include "play/Scene.h"
-#include "shell/Pointer.h"
-#include "shell/Startup.h"
+#include "shell/glue/GameInput.h"
+#include "shell/glue/Pointer.h"
 
 float batPosition = 400.0f;
 int16_t curBat = BAT_MEDIUM;
@@ -70,17 +70,17 @@ void MainGame_Calculate() {
 
 // Right, then left: each nudge reads the pointer anew, so both held cancel out.
 static void NudgePointer() {
-    if (KInput::isPressed(KEY_RIGHT) || (isGamePad && KInput::joyRight(0)))
-        KInput::mousePointerTo(KInput::getMouseX() + kKeyNudge, KInput::getMouseY());
-    if (KInput::isPressed(KEY_LEFT) || (isGamePad && KInput::joyLeft(0)))
-        KInput::mousePointerTo(KInput::getMouseX() - kKeyNudge, KInput::getMouseY());
+    if (Input_KeyDown(KEY_RIGHT) || Input_PadRight())
+        Input_MovePointer(Input_PointerX() + kKeyNudge, Input_PointerY());
+    if (Input_KeyDown(KEY_LEFT) || Input_PadLeft())
+        Input_MovePointer(Input_PointerX() - kKeyNudge, Input_PointerY());
 }
 
 int MainGame_BatTarget() {
     if (gSelfRunningDemo)
         return MainGame_AutoPlay();
     NudgePointer();
-    return GetMouseX();
+    return Input_PointerX();
 }
 
 // The bat covers two fifths of the way to the target each frame and turns the rope and

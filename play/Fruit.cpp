@@ -1,12 +1,14 @@
 // The fruit a broken brick throws: its kinds and frames, its flight under the level's
 // gravity between the side walls, and its catch for 100 points. Fruit slot i belongs
 // to brick i; the wall step moves it and the wall drawing shows it.
-#include "play/Bonus.h"
+#include "play/Fruit.h"
 
 #include <cmath>
 
 #include "audio/Sound.h"
 #include "engine/KRandom.h"
+#include "level/LevelFile.h"
+#include "play/Bonus.h"
 #include "play/Player.h"
 
 Fruit fruitswall[MAX_BRICKS];

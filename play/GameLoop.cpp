@@ -1,10 +1,12 @@
 // One game or attract run: loading, the fixed-step frame loop, finished levels and the
 // level change behind the panel doors, lost lives, pause, the highest level reached in
 // "al.raw", and the closing doors with the music fade at the end.
-#include "play/MainGame.h"
+#include "play/GameLoop.h"
 
 #include <cstring>
 
+#include "audio/Music.h"
+#include "audio/Sound.h"
 #include "engine/KGraphic.h"
 #include "engine/KInput.h"
 #include "engine/KMiscTools.h"
@@ -13,18 +15,21 @@
 #include "frontend/GameOver.h"
 #include "frontend/HighScreen.h"
 #include "frontend/Menu.h"
-#include "level/Level.h"
+#include "level/BrickWall.h"
+#include "level/Collisions.h"
+#include "level/LevelFile.h"
 #include "play/Balls.h"
-#include "play/Bat.h"
 #include "play/Bonus.h"
-#include "audio/Sound.h"
+#include "play/FrameUpdate.h"
 #include "play/Gun.h"
 #include "play/Player.h"
 #include "play/Scene.h"
-#include "shell/Pointer.h"
-#include "shell/Startup.h"
-#include "shell/Surfaces.h"
-#include "shell/Vuz.h"
+#include "play/Sprites.h"
+#include "shell/glue/GameInput.h"
+#include "shell/glue/PlayerFiles.h"
+#include "shell/glue/Pointer.h"
+#include "shell/glue/Surfaces.h"
+#include "shell/glue/Vuz.h"
 
 bool gSelfRunningDemo = false;
 int32_t gCurrentLevel = 1;
@@ -115,10 +120,7 @@ bool MainGame_IsGameOver() {
 void MainGame_SaveHigherLevel(long level) {
     if (gAllowLevel >= level)
         return;
-    const uint32_t v = static_cast<uint32_t>(level);
-    const unsigned char bytes[4] = {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
-                                    static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
-    KMiscTools::writeFileAtomically(Vuz_MakeFilePath("al.raw"), bytes, sizeof(bytes));
+    PlayerFiles_WriteHighestLevel(static_cast<int32_t>(level));
 }
 
 bool MainGame_PrepareGameover() {
@@ -180,15 +182,15 @@ static void LoseLife() {
 static bool FireWanted(bool buttonDown) {
     if (gSelfRunningDemo)
         return KRandom::rand() % kAttractFireChance == kAttractFireHit;
-    return buttonDown || (isGamePad && KInput::joyButtonN(0, 0)) || KInput::isPressed(KEY_SPACE);
+    return buttonDown || Input_PadFire() || Input_KeyDown(KEY_SPACE);
 }
 
 // One frame; false when Escape ends the game or the attract run has run its course.
 static bool RunFrame(int &attractFrames) {
-    const bool buttonDown = GetLeftMouseButton();
-    if (KInput::isPressed(KEY_ESCAPE))
+    const bool buttonDown = Input_ButtonDown();
+    if (Input_KeyDown(KEY_ESCAPE))
         return false;
-    if (Level_IsLevelFinished() || (KInput::isPressed(KEY_UP) && KInput::isPressed(KEY_F4)))
+    if (Level_IsLevelFinished() || (Input_KeyDown(KEY_UP) && Input_KeyDown(KEY_F4)))
         NextLevel();
     if (MainGame_IsGameOver())
         LoseLife();
@@ -204,7 +206,7 @@ static bool RunFrame(int &attractFrames) {
         if (surf_SpriteCollection)
             BlitTransparentSurface(surf_SpriteCollection, kAttractLabel[0], kAttractLabel[1], kAttractLabel[2],
                                    kAttractLabel[3], kAttractLabelX, kAttractLabelY);
-    } else if (KInput::isPressed(KEY_P)) {
+    } else if (Input_KeyDown(KEY_P)) {
         Do_Pause();
     }
     for (int i = 0; i < kEventPumpsPerFrame; i++)

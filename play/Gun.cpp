@@ -5,11 +5,14 @@
 
 #include "audio/Sound.h"
 #include "engine/KRandom.h"
-#include "level/Level.h"
+#include "level/BrickWall.h"
+#include "level/Collisions.h"
+#include "level/LevelFile.h"
 #include "play/Balls.h"
-#include "play/Bat.h"
+#include "play/FrameUpdate.h"
 #include "play/Scene.h"
-#include "shell/Pointer.h"
+#include "play/Sprites.h"
+#include "shell/glue/Pointer.h"
 
 int32_t gunShootX = -1, gunShootY = 0, gunShootFrame = 0;
 int32_t gunShootWidth = 0, gunShootHeight = 0;

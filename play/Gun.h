@@ -32,6 +32,4 @@ void MainGame_CalculateGun();
 void MainGame_CalculateBullets();
 void MainGame_DisplayGun();
 void MainGame_DisplayBullet();
-void MainGame_CalculateAimant();
-void MainGame_BlitAimant();
 void MainGame_BulletsHitBrick(long brick);

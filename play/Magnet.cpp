@@ -1,11 +1,11 @@
 // The magnet: the evil ball pushes every other ball away, harder the closer they are,
 // and hums louder as the nearest ball comes close. Nothing of it is drawn.
-#include "play/Gun.h"
+#include "play/Magnet.h"
 
 #include <cmath>
 
 #include "audio/Sound.h"
-#include "level/Level.h"
+#include "level/LevelFile.h"
 #include "play/Balls.h"
 
 // The hum is heard within about 158 pixels and is 100 at the centre.

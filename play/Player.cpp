@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "level/Level.h"
-#include "play/Bat.h"
-#include "shell/Pointer.h"
+#include "play/FrameUpdate.h"
+#include "play/Sprites.h"
+#include "shell/glue/Pointer.h"
 
 PlayerInfo playerInfo;
 int16_t statusTick = 0;

@@ -4,15 +4,19 @@
 #include "play/Scene.h"
 
 #include "engine/KGraphic.h"
-#include "level/Level.h"
+#include "level/BrickWall.h"
+#include "level/Explosions.h"
 #include "play/Balls.h"
 #include "play/Bonus.h"
+#include "play/FrameUpdate.h"
+#include "play/GameLoop.h"
 #include "play/Gun.h"
-#include "play/MainGame.h"
+#include "play/Magnet.h"
 #include "play/Player.h"
-#include "shell/Pointer.h"
-#include "shell/Surfaces.h"
-#include "shell/Vuz.h"
+#include "play/Sprites.h"
+#include "shell/glue/Pointer.h"
+#include "shell/glue/Surfaces.h"
+#include "shell/glue/Vuz.h"
 
 MonkeyRig monkeys;
 bool gWinLose = true;

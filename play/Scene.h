@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "play/Bat.h"
+#include "play/FrameUpdate.h"
 
 class KGraphic;
 

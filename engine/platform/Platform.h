@@ -66,6 +66,9 @@ bool Plat_MouseButton();
 void Plat_WarpMouse(int x, int y);
 void Plat_ShowCursor(bool show);                   // one step of the nested show/hide count
 bool Plat_KeyDown(int keyCode);                    // virtual key code of the key table
+// All of the input at once (one trip to the system): pointer, button, and for each of
+// the count key codes whether it is down.
+void Plat_ReadInput(int *mouseX, int *mouseY, bool *button, const int *keyCodes, int count, bool *down);
 
 // --- gamepads -----------------------------------------------------------------------
 int Plat_PadScan(KPadDevice *devices, int max);   // -1: no input device at all

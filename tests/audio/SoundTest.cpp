@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "audio/KAudioSource.h"
+#include "audio/Music.h"
 #include "audio/Sound.h"
 #include "engine/KMiscTools.h"
 #include "engine/KWindow.h"
 #include "engine/platform/Headless.h"
+#include "shell/glue/PlayerFiles.h"
 #include "tests/audio/AudioFixtures.h"
 
 using namespace audiotest;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "audio/KAudioSource.h"
+#include "audio/Music.h"
 #include "audio/Sound.h"
 #include "engine/KMiscTools.h"
 #include "engine/KRandom.h"

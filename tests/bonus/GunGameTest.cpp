@@ -6,14 +6,16 @@
 #include <functional>
 #include <vector>
 
+#include "audio/Music.h"
 #include "audio/Sound.h"
 #include "engine/KIniReader.h"
 #include "engine/KInput.h"
 #include "engine/KWindow.h"
 #include "frontend/Menu.h"
-#include "shell/Startup.h"
-#include "shell/Surfaces.h"
-#include "shell/Vuz.h"
+#include "shell/entry/Startup.h"
+#include "shell/glue/Surfaces.h"
+#include "shell/glue/Vuz.h"
+#include "play/Sprites.h"
 #include "tests/play/PlayFixtures.h"
 #include "tests/support/GameDir.h"
 
@@ -33,7 +35,7 @@ protected:
         gMaxLevel = Vuz_GetIniValue("levelcount");
         gAllowLevel = 1;
         gCurrentlySelectedLevel = 1;
-        surf_SpriteCollection = CreateSurfaceFromFile(Vuz_MakeFilePath("data\\sprites\\bigplanche.bmp"));
+        Sprites_Load();
         ASSERT_NE(surf_SpriteCollection, nullptr);
         std::memset(fruitswall, 0, sizeof(fruitswall));
         KWindow::_quit = false;
@@ -44,8 +46,7 @@ protected:
         Headless::setFlipHook(nullptr);
         isGamePad = false;
         FreeMusic();
-        delete surf_SpriteCollection;
-        surf_SpriteCollection = nullptr;
+        Sprites_Free();
         KWindow::_quit = false;
         delete dir;
     }

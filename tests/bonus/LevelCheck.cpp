@@ -5,21 +5,25 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "audio/Music.h"
 #include "audio/Sound.h"
 #include "engine/KGraphic.h"
 #include "engine/KIniReader.h"
 #include "engine/KMiscTools.h"
 #include "engine/KRandom.h"
 #include "engine/platform/Headless.h"
-#include "level/Level.h"
+#include "level/BrickWall.h"
+#include "level/Collisions.h"
+#include "level/LevelFile.h"
 #include "play/Balls.h"
-#include "play/Bat.h"
+#include "play/FrameUpdate.h"
+#include "play/GameLoop.h"
 #include "play/Gun.h"
-#include "play/MainGame.h"
 #include "play/Player.h"
 #include "play/Scene.h"
-#include "shell/Surfaces.h"
-#include "shell/Vuz.h"
+#include "play/Sprites.h"
+#include "shell/glue/Surfaces.h"
+#include "shell/glue/Vuz.h"
 
 static const long kDefaultBudget = 200000;
 static const int kFireChance = 150, kFireHit = 5;
@@ -94,7 +98,7 @@ static bool LoadGame(const char *folder) {
         std::fprintf(stderr, "level_check: no zumbo.ini in %s\n", folder);
         return false;
     }
-    surf_SpriteCollection = CreateSurfaceFromFile(Vuz_MakeFilePath("data\\sprites\\bigplanche.bmp"));
+    Sprites_Load();
     if (!MainGame_LoadGraphics() || !MainGame_LoadMonkeys()) {
         std::fprintf(stderr, "level_check: the game's pictures are missing in %s\n", folder);
         return false;

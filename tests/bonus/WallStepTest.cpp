@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/Surfaces.h"
+#include "shell/glue/Surfaces.h"
 #include "tests/bonus/BonusFixtures.h"
 
 using namespace bonustest;

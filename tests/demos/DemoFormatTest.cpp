@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "engine/KRandom.h"
-#include "level/Level.h"
+#include "level/LevelFile.h"
 #include "play/Balls.h"
-#include "play/Bat.h"
 #include "play/Bonus.h"
+#include "play/FrameUpdate.h"
 #include "play/Gun.h"
 #include "play/Player.h"
 #include "tools/demo/DemoFile.h"

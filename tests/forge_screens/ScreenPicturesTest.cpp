@@ -2,7 +2,7 @@
 // pictures that line up with their backgrounds and really light up, the volume bar steps,
 // the start-up dialog's lit buttons, the game-over variants and the end JPEG.
 #include "tests/forge_screens/Picture.h"
-#include "tools/forge/screens/DialogLayout.h"
+#include "shell/entry/DialogLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/Music.h"
 #include "audio/Sound.h"
 #include "engine/KGraphic.h"
 #include "engine/KIniReader.h"
@@ -20,10 +21,10 @@
 #include "engine/platform/Headless.h"
 #include "frontend/HighScores.h"
 #include "frontend/HighScreen.h"
-#include "level/Level.h"
-#include "shell/Pointer.h"
-#include "shell/Surfaces.h"
-#include "shell/Vuz.h"
+#include "play/Sprites.h"
+#include "shell/glue/Pointer.h"
+#include "shell/glue/Surfaces.h"
+#include "shell/glue/Vuz.h"
 #include "tests/support/GameDir.h"
 
 namespace frontendtest {
@@ -127,8 +128,7 @@ protected:
         Headless::setFlipHook(nullptr);
         Headless::setPumpHook(nullptr);
         FreeMusic();
-        delete surf_SpriteCollection;
-        surf_SpriteCollection = nullptr;
+        Sprites_Free();
         KWindow::_quit = false;
         KMiscTools::setMessageBoxHook(nullptr);
     }

@@ -1,16 +1,15 @@
 // The game-over screen (its flickering lettering, the hum, the click or the time that
 // ends it) and the end screen, alone and at the end of played games.
-#include "tests/frontend/FrontendFixture.h"
-
 #include <cstring>
-#include <set>
 
 #include "audio/KAudioSource.h"
+#include "audio/Music.h"
 #include "engine/KRandom.h"
 #include "frontend/GameOver.h"
 #include "frontend/Menu.h"
-#include "play/MainGame.h"
+#include "play/GameLoop.h"
 #include "play/Player.h"
+#include "tests/frontend/FrontendFixture.h"
 
 using namespace frontendtest;
 

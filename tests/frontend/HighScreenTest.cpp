@@ -1,5 +1,6 @@
 // The bitmap font, the table as drawn with its blinking won line, and the high-score
 // screen run whole: typing a name, Backspace, Return, Back, and viewing mode.
+#include "audio/Music.h"
 #include "tests/frontend/FrontendFixture.h"
 
 #include <cstring>

@@ -1,15 +1,12 @@
 // The program run whole on the headless backend from the start-up dialog, and the main
 // menu on its own: Play into a game and the name entry, the level chooser and its limits,
 // Space for the table, and the attract cycle of the idle menu.
-#include "tests/frontend/FrontendFixture.h"
-
-#include <cstring>
-
 #include "frontend/Menu.h"
 #include "play/Balls.h"
-#include "play/MainGame.h"
+#include "play/GameLoop.h"
 #include "play/Player.h"
-#include "shell/Startup.h"
+#include "shell/entry/Startup.h"
+#include "tests/frontend/FrontendFixture.h"
 
 using namespace frontendtest;
 

@@ -1,6 +1,7 @@
 // The options screen reached from the menu: the two volume bars with their limits, the
 // live music volume, the reset of the table and of the highest level, H for the table,
 // and the volumes kept in "prefvol.raw".
+#include "audio/Music.h"
 #include "tests/frontend/FrontendFixture.h"
 
 #include <cstring>
@@ -8,7 +9,6 @@
 #include "audio/KAudioSource.h"
 #include "frontend/Menu.h"
 #include "frontend/Options.h"
-#include "play/MainGame.h"
 
 using namespace frontendtest;
 

@@ -8,10 +8,13 @@
 
 #include "engine/KGraphic.h"
 #include "engine/platform/Headless.h"
-#include "level/Level.h"
+#include "level/BrickWall.h"
+#include "level/Collisions.h"
+#include "level/Explosions.h"
+#include "level/LevelFile.h"
 #include "play/Balls.h"
 #include "play/Bonus.h"
-#include "play/MainGame.h"
+#include "play/Fruit.h"
 #include "play/Player.h"
 #include "tests/fuzz/FuzzSupport.h"
 

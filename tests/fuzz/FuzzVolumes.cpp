@@ -1,6 +1,7 @@
 // Fuzzes "prefvol.raw": any bytes read as the two volume steps, which must land inside
 // 0..9 whatever the file holds, and come back the same once saved.
 #include "audio/Sound.h"
+#include "shell/glue/PlayerFiles.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {

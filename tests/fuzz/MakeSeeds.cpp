@@ -15,7 +15,7 @@
 #include <vorbis/vorbisenc.h>
 
 #include "frontend/HighScores.h"
-#include "level/Level.h"
+#include "level/LevelFile.h"
 
 typedef std::vector<uint8_t> Bytes;
 

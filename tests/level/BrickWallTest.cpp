@@ -3,8 +3,8 @@
 // that plays where a brick broke.
 #include <gtest/gtest.h>
 
-#include "shell/Surfaces.h"
-#include "shell/Vuz.h"
+#include "shell/glue/Surfaces.h"
+#include "shell/glue/Vuz.h"
 #include "tests/play/PlayFixtures.h"
 
 namespace {

@@ -7,9 +7,10 @@
 #include <cstring>
 #include <limits>
 
+#include "audio/Music.h"
 #include "audio/Sound.h"
 #include "engine/KIniReader.h"
-#include "shell/Vuz.h"
+#include "shell/glue/Vuz.h"
 #include "tests/play/PlayFixtures.h"
 
 using fixture::MapBuilder;

@@ -15,7 +15,11 @@ class Balls : public ::testing::Test {
 protected:
     void SetUp() override { fixture::ResetGame(); }
     // One ball step for every slot.
-    void step() { MainGame_CalculateBalls(); }
+    // One frame: its input read as the flip before it reads it, then the ball step.
+    void step() {
+        KInput::readFrameInput();
+        MainGame_CalculateBalls();
+    }
 };
 
 TEST_F(Balls, HeldBallRestsOnTheBatUntilAClickDropsIt) {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/KInput.h"
-#include "shell/Startup.h"
+#include "shell/entry/Startup.h"
 #include "tests/play/PlayFixtures.h"
 
 namespace {
@@ -86,6 +86,7 @@ TEST_F(Bat, RopeAndWheelWrapAround) {
 
 TEST_F(Bat, FrozenBatStandsStillForFiftyFrames) {
     Headless::setMouse(700, 300);
+    KInput::readFrameInput();
     playerInfo.batFrozen = true;
     playerInfo.batFrozenTimer = 100;
     batPosition = 400.6f;
@@ -105,27 +106,34 @@ TEST_F(Bat, FrozenBatStandsStillForFiftyFrames) {
 }
 
 TEST_F(Bat, ArrowKeysAndPadNudgeThePointer) {
+    // the rules read the frame's record: each change of input shows from the next frame
     Headless::setMouse(300, 200);
     Headless::setKey(KEY_RIGHT, true);
+    KInput::readFrameInput();
     EXPECT_EQ(MainGame_BatTarget(), 308);
     EXPECT_EQ(MainGame_BatTarget(), 316);
     Headless::setKey(KEY_LEFT, true);   // both held: the pointer stays
+    KInput::readFrameInput();
     EXPECT_EQ(MainGame_BatTarget(), 316);
     Headless::setKey(KEY_RIGHT, false);
+    KInput::readFrameInput();
     EXPECT_EQ(MainGame_BatTarget(), 308);
     EXPECT_EQ(KInput::getMouseY(), 200);
     Headless::setKey(KEY_LEFT, false);
+    KInput::readFrameInput();
 
     // the pad counts only while the game uses one
     Headless::addPad(Headless::PadDevice{});
     KInput::initInput(nullptr);
     ASSERT_TRUE(KInput::joyEnable(0));
     Headless::setPadAxis(0, 0, 255);
+    KInput::readFrameInput();
     isGamePad = false;
     EXPECT_EQ(MainGame_BatTarget(), 308);
     isGamePad = true;
     EXPECT_EQ(MainGame_BatTarget(), 316);
     Headless::setPadAxis(0, 0, 0);
+    KInput::readFrameInput();
     EXPECT_EQ(MainGame_BatTarget(), 308);
     KInput::joyDisable(0);
     isGamePad = false;

@@ -9,13 +9,15 @@
 #include <fstream>
 #include <functional>
 
+#include "audio/Music.h"
 #include "audio/Sound.h"
 #include "engine/KIniReader.h"
 #include "engine/KInput.h"
 #include "engine/KWindow.h"
 #include "frontend/Menu.h"
-#include "shell/Surfaces.h"
-#include "shell/Vuz.h"
+#include "shell/glue/Surfaces.h"
+#include "shell/glue/Vuz.h"
+#include "play/Sprites.h"
 #include "tests/play/PlayFixtures.h"
 #include "tests/support/GameDir.h"
 #include "tools/demo/DemoState.h"
@@ -49,7 +51,7 @@ protected:
         gMaxLevel = Vuz_GetIniValue("levelcount");
         gAllowLevel = 1;
         gCurrentlySelectedLevel = 1;
-        surf_SpriteCollection = CreateSurfaceFromFile(Vuz_MakeFilePath("data\\sprites\\bigplanche.bmp"));
+        Sprites_Load();
         ASSERT_NE(surf_SpriteCollection, nullptr);
         // what carries over between games starts where a fresh program starts
         batPosition = 400;
@@ -67,8 +69,7 @@ protected:
         Headless::setFlipHook(nullptr);
         Headless::setPumpHook(nullptr);
         FreeMusic();
-        delete surf_SpriteCollection;
-        surf_SpriteCollection = nullptr;
+        Sprites_Free();
         KWindow::_quit = false;
         delete dir;
     }

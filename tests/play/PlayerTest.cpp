@@ -2,7 +2,8 @@
 // status step ends, and the number font that draws the counters right-aligned.
 #include <gtest/gtest.h>
 
-#include "shell/Surfaces.h"
+#include "shell/glue/Surfaces.h"
+#include "play/Sprites.h"
 #include "tests/play/PlayFixtures.h"
 
 namespace {
@@ -90,8 +91,7 @@ TEST_F(Player, NumbersAreDrawnRightAlignedGlyphByGlyph) {
     }
     EXPECT_EQ(NB_GetCharIndexInTable(':'), 10);
     EXPECT_EQ(NB_GetCharIndexInTable('x'), 0);
-    delete surf_SpriteCollection;
-    surf_SpriteCollection = nullptr;
+    Sprites_Free();
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "audio/Music.h"
 #include "audio/Sound.h"
 #include "engine/KIniReader.h"
-#include "shell/Surfaces.h"
-#include "shell/Vuz.h"
+#include "shell/glue/Surfaces.h"
+#include "shell/glue/Vuz.h"
+#include "play/Sprites.h"
 #include "tests/play/PlayFixtures.h"
 
 namespace {
@@ -20,7 +22,7 @@ protected:
         fixture::ResetGame();
         KMiscTools::setBaseFolder(ZUMBO_TEST_GAME_DIR);
         ASSERT_TRUE(kini.setIni(Vuz_MakeFilePath("zumbo.ini"))) << "build the data target first";
-        surf_SpriteCollection = CreateSurfaceFromFile(Vuz_MakeFilePath("data\\sprites\\bigplanche.bmp"));
+        Sprites_Load();
         ASSERT_TRUE(MainGame_LoadGraphics());
         ASSERT_TRUE(MainGame_LoadMonkeys());
         ASSERT_TRUE(Level_LoadLevelFromIndex(1));
@@ -34,8 +36,7 @@ protected:
         MainGame_FreeLevel();
         delete surf_LeftPanel;
         surf_LeftPanel = nullptr;
-        delete surf_SpriteCollection;
-        surf_SpriteCollection = nullptr;
+        Sprites_Free();
     }
     static Draws drawFrame() {
         Headless::clearDrawList();

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/Dialog.h"
-#include "shell/Startup.h"
-#include "tools/forge/screens/DialogLayout.h"
+#include "shell/entry/Dialog.h"
+#include "shell/entry/Startup.h"
+#include "shell/entry/DialogLayout.h"
 
 namespace {
 

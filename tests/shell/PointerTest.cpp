@@ -5,8 +5,8 @@
 
 #include "engine/KGraphic.h"
 #include "engine/KInput.h"
-#include "shell/Surfaces.h"
-#include "shell/Vuz.h"
+#include "shell/glue/Surfaces.h"
+#include "shell/glue/Vuz.h"
 
 class PointerTest : public ShellFixture {};
 

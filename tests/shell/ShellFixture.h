@@ -6,7 +6,7 @@
 #include "engine/KMiscTools.h"
 #include "engine/KWindow.h"
 #include "engine/platform/Headless.h"
-#include "shell/Pointer.h"
+#include "shell/glue/Pointer.h"
 #include "tests/support/GameDir.h"
 
 class ShellFixture : public ::testing::Test {

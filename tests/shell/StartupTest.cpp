@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/Startup.h"
+#include "shell/entry/Startup.h"
 
 class StartupTest : public ShellFixture {};
 

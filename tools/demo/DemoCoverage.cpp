@@ -1,11 +1,12 @@
 // Counts the events a demo is meant to cover, from the game's tables after each flip.
 #include "tools/demo/DemoCoverage.h"
 
+#include "level/LevelFile.h"
 #include "play/Balls.h"
-#include "play/Bat.h"
 #include "play/Bonus.h"
+#include "play/FrameUpdate.h"
+#include "play/GameLoop.h"
 #include "play/Gun.h"
-#include "play/MainGame.h"
 #include "play/Player.h"
 
 static const float kCaughtBandY = 420.0f;   // a capsule gone from above here was caught

@@ -17,6 +17,20 @@ static const char *const kKeyNames[KEY_COUNT] = {
     "RBRACKET", "QUOTE",
 };
 
+DemoFrame Demo_FrameOf(const KFrameInput &input) {
+    DemoFrame f;
+    f.x = input.mouseX;
+    f.y = input.mouseY;
+    f.button = input.button;
+    for (int k = 0; k < KEY_COUNT; k++)
+        f.keys[k] = k != KEY_P && input.keys[k];
+    f.padAxis = input.padX[0];
+    for (int b = 0; b < DEMO_PAD_BUTTONS; b++)
+        if (input.padButton(0, b))
+            f.padButtons |= static_cast<uint8_t>(1u << b);
+    return f;
+}
+
 const char *Demo_KeyName(int key) {
     return key >= 0 && key < KEY_COUNT ? kKeyNames[key] : "";
 }

@@ -31,6 +31,10 @@ struct DemoFile {
     std::vector<DemoFrame> frames;    // frames[0] holds before the first flip
 };
 
+// A frame as a demo keeps it, from the game's record of the frame: pad 0 only, its first
+// four buttons, and no pause key (a paused game stands still between two flips).
+DemoFrame Demo_FrameOf(const KFrameInput &input);
+
 // The name of a key in demo files ("SPACE", "LEFT", "9"), or "" for no such key.
 const char *Demo_KeyName(int key);
 // A key by name, or "#n" by number; -1 when it is neither.

@@ -4,8 +4,8 @@
 
 #include "engine/KRandom.h"
 #include "play/Balls.h"
-#include "play/Bat.h"
 #include "play/Bonus.h"
+#include "play/FrameUpdate.h"
 #include "play/Player.h"
 
 namespace {

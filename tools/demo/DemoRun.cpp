@@ -2,35 +2,21 @@
 // start-up as a developer's direct game start, then Go_MainGame driven flip by flip.
 #include "tools/demo/DemoRun.h"
 
-#include "audio/Sound.h"
-#include "engine/KGraphic.h"
 #include "engine/KInput.h"
 #include "engine/KMiscTools.h"
 #include "engine/KRandom.h"
 #include "engine/KWindow.h"
 #include "engine/platform/Headless.h"
 #include "frontend/Menu.h"
-#include "level/Level.h"
-#include "play/MainGame.h"
-#include "shell/Pointer.h"
-#include "shell/Startup.h"
-#include "shell/Surfaces.h"
-#include "shell/Vuz.h"
+#include "play/GameLoop.h"
+#include "shell/entry/Startup.h"
 #include "tests/support/GameDir.h"
-#include "tools/rungame/DirectStart.h"
 
 namespace {
 
 const uint32_t kWaitingPumps = 20000;
 const uint32_t kPeeks = 8;   // frames ahead a waiting screen may be shown
 const int32_t kPadLeft = 0, kPadCentre = 128, kPadRight = 255;
-
-// The direct game start's set-up, on the headless backend with one scripted pad.
-bool OpenGame(std::string *error) {
-    Headless::addPad(Headless::PadDevice());
-    *error = DirectStart_Open();
-    return error->empty();
-}
 
 } // namespace
 
@@ -49,16 +35,17 @@ long Demo_RunHeadless(const std::string &gameDir, int level, uint32_t randomStat
     Headless::reset();
     testsupport::GameDir dir(gameDir);
     KMiscTools::setBaseFolder(dir.path().c_str());
-    if (!OpenGame(error)) {
-        DirectStart_Close();
+    Headless::addPad(Headless::PadDevice());   // one pad, as a demo may use it
+    if (!Startup_OpenDirect()) {
+        *error = "the game could not start (see above)";
+        Startup_CloseDirect();
         return -1;
     }
-    gMaxLevel = Vuz_GetIniValue("levelcount");
     gAllowLevel = 1;
     gCurrentlySelectedLevel = level;
     if (level < 1 || level > gMaxLevel) {
         *error = "there are " + std::to_string(gMaxLevel) + " levels";
-        DirectStart_Close();
+        Startup_CloseDirect();
         return -1;
     }
     uint32_t flips = 0;
@@ -98,7 +85,7 @@ long Demo_RunHeadless(const std::string &gameDir, int level, uint32_t randomStat
     const bool played = Go_MainGame(false);
     Headless::setFlipHook(nullptr);
     Headless::setPumpHook(nullptr);
-    DirectStart_Close();
+    Startup_CloseDirect();
     if (!played) {
         *error = "the game's pictures or its level could not be loaded";
         return -1;

@@ -5,12 +5,12 @@
 #include <cstdio>
 
 #include "engine/KRandom.h"
-#include "level/Level.h"
+#include "level/LevelFile.h"
 #include "play/Balls.h"
-#include "play/Bat.h"
 #include "play/Bonus.h"
+#include "play/FrameUpdate.h"
+#include "play/GameLoop.h"
 #include "play/Gun.h"
-#include "play/MainGame.h"
 #include "play/Player.h"
 
 namespace {

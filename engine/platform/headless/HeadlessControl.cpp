@@ -39,6 +39,8 @@ void reset()
     KGraphic::_graphicQuality = true;
     KMiscTools::setMessageBoxHook(nullptr);
     KRandom::setState(1);
+    KInput::setFrameInputObserver(nullptr);
+    KInput::readFrameInput();   // the script's empty input
 }
 
 uint32_t clockMs() { return (uint32_t)state().micros / 1000u; }

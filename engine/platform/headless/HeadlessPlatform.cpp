@@ -167,6 +167,15 @@ void Plat_ShowCursor(bool show) { state().hideDepth += show ? -1 : 1; }
 
 bool Plat_KeyDown(int keyCode) { return keyCode >= 0 && keyCode < 128 && state().keys[keyCode]; }
 
+void Plat_ReadInput(int *mouseX, int *mouseY, bool *button, const int *keyCodes, int count, bool *down)
+{
+    *mouseX = Plat_MouseX();
+    *mouseY = Plat_MouseY();
+    *button = Plat_MouseButton();
+    for (int i = 0; i < count; i++)
+        down[i] = Plat_KeyDown(keyCodes[i]);
+}
+
 // --- gamepads -----------------------------------------------------------------------
 
 static void describePad(const Headless::PadDevice &p, KPadDevice *d)

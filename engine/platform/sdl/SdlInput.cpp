@@ -67,15 +67,19 @@ static const KeyMapEntry *findKey(int code)
     return nullptr;
 }
 
+static bool keyIn(const Uint8 *keys, int keyCode)
+{
+    const KeyMapEntry *k = findKey(keyCode);
+    return k && (keys[k->scancode] || (k->alternative != SDL_SCANCODE_UNKNOWN && keys[k->alternative]));
+}
+
 // SDL only updates its key state while pumping: pump first, so the answer is current.
 bool Plat_KeyDown(int keyCode)
 {
-    const KeyMapEntry *k = findKey(keyCode);
-    if (!k || !Sdl().videoReady)
+    if (!Sdl().videoReady)
         return false;
     SDL_PumpEvents();
-    const Uint8 *keys = SDL_GetKeyboardState(nullptr);
-    return keys[k->scancode] || (k->alternative != SDL_SCANCODE_UNKNOWN && keys[k->alternative]);
+    return keyIn(SDL_GetKeyboardState(nullptr), keyCode);
 }
 
 static long floorDiv(long a, long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
@@ -120,18 +124,25 @@ static void sceneToWindow(int *x, int *y)
     *y = (int)floorDiv(py * wh * 2 + wh, 2L * dh);
 }
 
-static void pointerInScene(int *x, int *y)
+// The pointer in the scene and the left button, from the state the last pump left.
+static bool pointerNow(int *x, int *y)
 {
     SdlState &s = Sdl();
     int gx = 0, gy = 0, wx = 0, wy = 0;
-    if (s.videoReady)
-        SDL_PumpEvents();   // the global state is only refreshed by the pump
-    SDL_GetGlobalMouseState(&gx, &gy);
+    const bool button = (SDL_GetGlobalMouseState(&gx, &gy) & SDL_BUTTON_LMASK) != 0;
     if (s.window)
         SDL_GetWindowPosition(s.window, &wx, &wy);
     *x = gx - wx;
     *y = gy - wy;
     windowToScene(x, y);
+    return button;
+}
+
+static void pointerInScene(int *x, int *y)
+{
+    if (Sdl().videoReady)
+        SDL_PumpEvents();   // the global state is only refreshed by the pump
+    pointerNow(x, y);
 }
 
 int Plat_MouseX()
@@ -154,6 +165,22 @@ bool Plat_MouseButton()
         return false;
     SDL_PumpEvents();
     return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+}
+
+// One pump, then everything read from the state it left.
+void Plat_ReadInput(int *mouseX, int *mouseY, bool *button, const int *keyCodes, int count, bool *down)
+{
+    *mouseX = *mouseY = 0;
+    *button = false;
+    for (int i = 0; i < count; i++)
+        down[i] = false;
+    if (!Sdl().videoReady)
+        return;
+    SDL_PumpEvents();
+    *button = pointerNow(mouseX, mouseY);
+    const Uint8 *keys = SDL_GetKeyboardState(nullptr);
+    for (int i = 0; i < count; i++)
+        down[i] = keyIn(keys, keyCodes[i]);
 }
 
 void Plat_WarpMouse(int x, int y)

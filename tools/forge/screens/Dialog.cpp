@@ -1,6 +1,6 @@
 // The start-up dialog: the unlit dialog, the same with every button lit, and the tick
 // drawn into the full-screen check box. Positions come from DialogLayout.h.
-#include "tools/forge/screens/DialogLayout.h"
+#include "shell/entry/DialogLayout.h"
 #include "tools/forge/screens/Screens.h"
 #include "tools/forge/screens/Scenery.h"
 #include "tools/forge/screens/Wood.h"

@@ -1,12 +1,12 @@
 // The game's animated pointer, click tracking and roll-over buttons, and the thin
 // drawing, flipping and event glue every screen calls.
-#include "shell/Pointer.h"
+#include "shell/glue/Pointer.h"
 
 #include "engine/KGraphic.h"
 #include "engine/KInput.h"
 #include "engine/KWindow.h"
-#include "shell/Surfaces.h"
-#include "shell/Vuz.h"
+#include "shell/glue/Surfaces.h"
+#include "shell/glue/Vuz.h"
 
 KGraphic *mousePointer = nullptr;
 KGraphic *currentPointer = nullptr;

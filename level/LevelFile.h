@@ -1,16 +1,15 @@
-// The level: the map file record and its bricks, the live wall, the physics values a
-// level sets, the wall's pictures, ball-brick collisions, brick breaking and explosions.
+// The level map file and the level catalogue: the 60-byte brick record and the 13052-byte
+// map record, the live wall, the level slot table, the three physics values a level sets,
+// and loading a level by number from the INI file's LEVELS section.
+// Needs: engine (byte order), audio (the level's music), shell/glue (paths, INI).
 #pragma once
 #include <cstddef>
 #include <cstdint>
-
-class KGraphic;
 
 #define MAX_BRICKS 200
 #define MAX_LEVEL_SLOTS 10
 #define LEVEL_NAME_SIZE 260
 #define LEVEL_FILE_SIZE 13052
-#define BRICK_SHEETS 5
 
 // Strength classes.
 #define STRENGTH_EXPLODE_ALL 50    // at most this: the explode-all bonus may break it
@@ -55,52 +54,9 @@ extern LevelData AllLevels[MAX_LEVEL_SLOTS];
 extern float gGravity;
 extern float gMaxBallSpeed;
 extern float gSpeedIncrementAfterEachBat;
-extern int32_t inactivityTimer;
-extern int32_t explodeDivider;
 
-extern KGraphic *surf_Bricks[BRICK_SHEETS];
-extern bool bricksalreadyloaded;
-extern KGraphic *surf_island;
-extern KGraphic *surf_Herbe;
-extern KGraphic *surf_SpriteCollection;   // loaded by the menu, shared by the game
-extern KGraphic *surf_Explosion;          // loaded with the game's pictures
-
-// A position as drawn: truncated toward zero, and kept inside what a blit can take
-// (a corrupt map or a runaway object must never make the conversion undefined).
-inline short Level_ScreenCoord(float v) {
-    if (!(v == v))
-        return 0;
-    if (v > 32767.0f)
-        return 32767;
-    if (v < -32768.0f)
-        return -32768;
-    return static_cast<short>(v);
-}
-
-// catalogue and map files
 bool Level_LoadLevelFromIndex(long levelNumber);
 bool Level_LoadLevel(const char *path);
 bool Level_ParseMap(const unsigned char *bytes, size_t length, LevelData *out);
 bool Level_NameStaysInFolder(const char *name);
 void Level_SetLevelData(long slot, const char *bricksName, const char *islandName, bool loadPictures);
-
-// the wall
-bool Level_InitBrickWall(long slot);
-bool Level_LoadBricks(long slot);
-bool Level_LoadIslands(long slot);
-void Level_FreeBricks();
-void Level_CleanLevel();
-void Level_RestoreLevel();
-void Level_DrawBrickWall();
-bool Level_IsLevelFinished();
-
-// collisions and breaking
-void Level_CalculateBallCollisionsOnbricks();
-void Level_BrickCollided_ChangeBallDirection(long ball, long brick);
-void Level_BreakBrick(long brick);
-
-// explosions and the moving wall
-void Level_ExplodeAllBricks();
-void Level_CalculateExplosions();
-void Level_MoveBrick(long brick, long step);
-void Level_BlitExplosions();

@@ -1,27 +1,25 @@
-// The program's outer life: start-up in a fixed order, the menu, and the shutdown
-// in reverse. A start-up step that fails ends the program with a clear message.
-#include "shell/Startup.h"
+// The program's outer life: start-up in a fixed order, the menu, and the shutdown in
+// reverse. A start-up step that fails ends the program with a clear message.
+#include "shell/entry/Startup.h"
 
 #include <cstdio>
 
+#include "audio/Music.h"
 #include "audio/Sound.h"
 #include "engine/KGraphic.h"
 #include "engine/KInput.h"
 #include "engine/KMiscTools.h"
 #include "engine/KWindow.h"
 #include "frontend/Menu.h"
-#include "shell/Dialog.h"
-#include "shell/Pointer.h"
-#include "shell/Vuz.h"
+#include "shell/entry/Dialog.h"
+#include "shell/glue/GameInput.h"
+#include "shell/glue/Pointer.h"
+#include "shell/glue/Screen.h"
+#include "shell/glue/Vuz.h"
 
 KWindow *fenetre = nullptr;
 bool isWindowed = true;
 uint8_t bFullScreen = 0;
-bool isGamePad = false;
-
-static const short kGameWidth = 800;
-static const short kGameHeight = 600;
-static const short kGameDepth = 16;
 
 // Tells the player on standard error why the game cannot start.
 static void StartupFailed(const char *what, const char *detail) {
@@ -30,7 +28,7 @@ static void StartupFailed(const char *what, const char *detail) {
 
 bool InitializeGraphicEngine(bool windowed) {
     fenetre = new KWindow();
-    return fenetre->createGameWindow(kGameWidth, kGameHeight, kGameDepth, windowed, "ZumboRumble");
+    return fenetre->createGameWindow(kScreenWidth, kScreenHeight, kScreenDepth, windowed, "ZumboRumble");
 }
 
 bool FreeGraphicEngine() {
@@ -39,9 +37,11 @@ bool FreeGraphicEngine() {
     return true;
 }
 
-bool InitManagers() {
+// The start-up steps, with or without the dialog before the window.
+static bool OpenManagers(bool withDialog) {
     KMiscTools::initMiscTools();
-    ShowWelcomeDialog();
+    if (withDialog)
+        ShowWelcomeDialog();
     if (!InitializeGraphicEngine(isWindowed)) {
         LogInfo("InitializeGraphicEngine FAILED ");
         StartupFailed("the game window could not be opened", nullptr);
@@ -59,6 +59,22 @@ bool InitManagers() {
     return true;
 }
 
+bool InitManagers() { return OpenManagers(true); }
+
+// The screen, the view, the input and the first pad, once the managers are up.
+static void StartInput() {
+    KGraphic::setScreenSize(kScreenWidth, kScreenHeight, kScreenDepth);
+    KGraphic::setDefaultWorldView();
+    KInput::initInput(KWindow::getWindowHandle());
+    isGamePad = true;
+    KInput::joyEnable(0);
+}
+
+static void StopInput() {
+    if (isGamePad)
+        KInput::joyDisable(0);
+}
+
 bool FreeEverything() {
     FreeCursors();
     Sound_FreeEngine();
@@ -68,14 +84,27 @@ bool FreeEverything() {
 int Zumbo_Main() {
     if (!InitManagers())
         return 1;
-    KGraphic::setScreenSize(kGameWidth, kGameHeight, kGameDepth);
-    KGraphic::setDefaultWorldView();
-    KInput::initInput(KWindow::getWindowHandle());
-    isGamePad = true;
-    KInput::joyEnable(0);
+    StartInput();
     Launch_GameMenu();
-    if (isGamePad)
-        KInput::joyDisable(0);
+    StopInput();
     FreeEverything();
     return 0;
+}
+
+bool Startup_OpenDirect() {
+    if (!OpenManagers(false))
+        return false;
+    StartInput();
+    if (!Menu_OpenForGame()) {
+        StartupFailed("the sprite collection could not be loaded", nullptr);
+        return false;
+    }
+    return true;
+}
+
+void Startup_CloseDirect() {
+    Menu_CloseForGame();
+    FreeMusic();
+    StopInput();
+    FreeEverything();
 }

@@ -1,4 +1,4 @@
 // ZumboRumble's entry point.
-#include "shell/Startup.h"
+#include "shell/entry/Startup.h"
 
 int main() { return Zumbo_Main(); }

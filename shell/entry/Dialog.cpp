@@ -1,7 +1,7 @@
 // The start-up dialog, drawn from the forge's dialog pictures in a small window of
 // its own. Mouse buttons act on release over the button they were pressed on;
 // Return plays, Escape quits and Space toggles the full-screen box.
-#include "shell/Dialog.h"
+#include "shell/entry/Dialog.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,12 +10,11 @@
 #include "engine/KInput.h"
 #include "engine/KMiscTools.h"
 #include "engine/KWindow.h"
-#include "shell/Startup.h"
-#include "shell/Surfaces.h"
-#include "shell/Vuz.h"
-#include "tools/forge/screens/DialogLayout.h"
-
-static const char *kModeFile = "data\\fullscreen.stt";
+#include "shell/entry/Startup.h"
+#include "shell/glue/PlayerFiles.h"
+#include "shell/glue/Surfaces.h"
+#include "shell/glue/Vuz.h"
+#include "shell/entry/DialogLayout.h"
 
 struct DialogButton {
     DialogItem item;
@@ -29,21 +28,6 @@ static const DialogButton kButtons[] = {
     {DIALOG_FULLSCREEN, kDialogCheckBox},
     {DIALOG_FULLSCREEN, kDialogCheckLabel},   // the label beside the box toggles it too
 };
-
-unsigned char Dialog_ReadModeByte() {
-    unsigned char mode = 0;
-    FILE *f = std::fopen(Vuz_MakeFilePath(kModeFile), "rb");
-    if (f) {
-        if (std::fread(&mode, 1, 1, f) != 1)
-            mode = 0;
-        std::fclose(f);
-    }
-    return mode;
-}
-
-void Dialog_WriteModeByte(unsigned char mode) {
-    KMiscTools::writeFileAtomically(Vuz_MakeFilePath(kModeFile), &mode, 1);
-}
 
 bool Dialog_ApplyItem(DialogItem item, bool *ticked) {
     switch (item) {
@@ -142,7 +126,7 @@ static void RunDialog(bool *ticked) {
 }
 
 bool ShowWelcomeDialog() {
-    bFullScreen = Dialog_ReadModeByte();
+    bFullScreen = PlayerFiles_ReadWindowMode();
     isWindowed = bFullScreen != 0;
     bool ticked = false;
     if (bFullScreen == 0) {
@@ -157,6 +141,6 @@ bool ShowWelcomeDialog() {
         }
         // Without a dialog window the remembered choice stands and the game starts.
     }
-    Dialog_WriteModeByte(bFullScreen);
+    PlayerFiles_WriteWindowMode(bFullScreen);
     return true;
 }

@@ -1,5 +1,5 @@
 // Picture makers used by every screen.
-#include "shell/Surfaces.h"
+#include "shell/glue/Surfaces.h"
 
 #include <cstdio>
 

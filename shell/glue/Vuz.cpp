@@ -1,5 +1,5 @@
 // Configuration glue: the game's one INI reader and the path function.
-#include "shell/Vuz.h"
+#include "shell/glue/Vuz.h"
 
 #include "engine/KIniReader.h"
 #include "engine/KMiscTools.h"
