@@ -54,10 +54,9 @@ function(zumbo_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}")
-  if(T_ENV)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${T_ENV}")
-  endif()
+  # A player's own folder of the tests' own, so that no test ever writes into the real one.
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT} LABELS "${T_LABELS}"
+                       ENVIRONMENT "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home;${T_ENV}")
 endfunction()
 
 # zumbo_forge_step(<tool> [DEPENDS files...] [AFTER tools...] [ARGS ...]): runs a forge tool at

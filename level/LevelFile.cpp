@@ -149,11 +149,7 @@ bool Level_LoadLevelFromIndex(long levelNumber) {
     name[sizeof(name) - 1] = 0;
     if (!Level_NameStaysInFolder(name))
         return false;
-    char relative[LEVEL_NAME_SIZE];
-    const int n = std::snprintf(relative, sizeof(relative), "data\\levels\\maps\\%s", name);
-    if (n < 0 || n >= static_cast<int>(sizeof(relative)))
-        return false;
-    return Level_LoadLevel(Vuz_MakeFilePath(relative));
+    return Level_LoadLevel(Vuz_MakeMapPath(name));   // null (too long a name): refused
 }
 
 void Level_SetLevelData(long slot, const char *bricksName, const char *islandName, bool loadPictures) {

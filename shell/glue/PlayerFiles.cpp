@@ -1,16 +1,25 @@
 // The player's four files: where each one lives, its reader and its writer.
 #include "shell/glue/PlayerFiles.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <pwd.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "audio/Sound.h"
 #include "engine/KMiscTools.h"
+#include "shell/glue/Vuz.h"
 
 static const char kWindowModeFile[] = "data\\fullscreen.stt";
 static const char kHighestLevelFile[] = "al.raw";
 static const char kVolumesFile[] = "prefvol.raw";
 static const char kScoresFile[] = "highscores.raw";
+static const char kUserFolderName[] = "zumborumble";
+static const char kSetsFolder[] = "sets";
 
 static const int kVolumeStep = 10;       // a step is ten points of volume
 static const int kMaxVolumeStep = 9;
@@ -30,12 +39,54 @@ void PlayerFiles_PutBigEndian(unsigned char *p, int32_t v) {
     p[3] = static_cast<unsigned char>(u);
 }
 
-// The full path of one of the player's files (the path buffer is shared, so it is kept).
-static std::string PathOf(const char *name) { return KMiscTools::makeFilePath(name); }
+// Where the player's files live. A game that runs from its own folder (the build folder,
+// a copy someone unpacked to play from) keeps them there, beside the program, as long as
+// that folder can be written. An installed game, or one whose folder cannot be written,
+// keeps them in $XDG_DATA_HOME/zumborumble (by default ~/.local/share/zumborumble), made
+// on the first write; it never writes into the folder it was installed to.
+static std::string UserFolder() {
+    const char *xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/')
+        return std::string(xdg) + "/" + kUserFolderName;
+    const char *home = std::getenv("HOME");
+    if (!home || !home[0]) {
+        const passwd *pw = getpwuid(getuid());
+        home = pw ? pw->pw_dir : "/tmp";
+    }
+    return std::string(home) + "/.local/share/" + kUserFolderName;
+}
 
-// Up to `capacity` bytes of the file; the count read (0 when it cannot be opened).
+static std::string GameFolder() { return KMiscTools::currentFilePath; }
+
+static bool BesideTheGame() { return !Vuz_Installed() && access(GameFolder().c_str(), W_OK) == 0; }
+
+// A level set keeps its own progress and table apart from the game's own levels.
+static std::string SetPart(const char *name) {
+    const bool perSet = std::strcmp(name, kHighestLevelFile) == 0 || std::strcmp(name, kScoresFile) == 0;
+    const std::string set = Vuz_LevelSetName();
+    return perSet && !set.empty() ? std::string(kSetsFolder) + "/" + set + "/" : std::string();
+}
+
+// A name written with backslashes as folder separators, under a folder.
+static std::string Under(const std::string &folder, const char *name) {
+    std::string path = folder + "/" + SetPart(name) + name;
+    for (char &c : path)
+        if (c == '\\')
+            c = '/';
+    return path;
+}
+
+std::string PlayerFiles_PathOf(const char *name) {
+    return Under(BesideTheGame() ? GameFolder() : UserFolder(), name);
+}
+
+// Up to `capacity` bytes of the file; the count read (0 when it cannot be opened). Where
+// the game's folder cannot be written any more, files it kept there are still read.
 static size_t ReadFile(const char *name, unsigned char *bytes, size_t capacity) {
-    FILE *f = std::fopen(PathOf(name).c_str(), "rb");
+    std::string path = PlayerFiles_PathOf(name);
+    if (!BesideTheGame() && !Vuz_Installed() && access(path.c_str(), F_OK) != 0)
+        path = Under(GameFolder(), name);
+    FILE *f = std::fopen(path.c_str(), "rb");
     if (!f)
         return 0;
     const size_t got = std::fread(bytes, 1, capacity, f);
@@ -43,8 +94,20 @@ static size_t ReadFile(const char *name, unsigned char *bytes, size_t capacity) 
     return got;
 }
 
+// Every folder on the way to path, made as needed.
+static void MakeFoldersFor(const std::string &path) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        mkdir(path.substr(0, slash).c_str(), 0755);
+}
+
+// A file that cannot be written is said once on standard error; the game goes on.
 static bool WriteFile(const char *name, const void *bytes, size_t length) {
-    return KMiscTools::writeFileAtomically(PathOf(name).c_str(), bytes, length);
+    const std::string path = PlayerFiles_PathOf(name);
+    MakeFoldersFor(path);
+    if (KMiscTools::writeFileAtomically(path.c_str(), bytes, length))
+        return true;
+    std::fprintf(stderr, "ZumboRumble: cannot save %s: %s\n", path.c_str(), std::strerror(errno));
+    return false;
 }
 
 unsigned char PlayerFiles_ReadWindowMode() {

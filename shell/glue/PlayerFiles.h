@@ -2,10 +2,19 @@
 // "data\fullscreen.stt" (the window mode), "al.raw" (the highest level reached),
 // "prefvol.raw" (the two volume steps) and "highscores.raw" (the table's records). Every
 // write replaces its file atomically, so a crash never leaves half a file.
-// Needs: engine (paths, atomic writes), audio (the volume settings).
+//
+// They live beside the program when the game runs from its own folder and can write it;
+// an installed game keeps them in $XDG_DATA_HOME/zumborumble (~/.local/share/zumborumble).
+// A level set's "al.raw" and "highscores.raw" go to a sub-folder "sets/<set name>".
+// Needs: engine (paths, atomic writes), audio (the volume settings), shell/glue (Vuz:
+// the game folder and the level set).
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+// Where the named file is read and written now (for messages and tests).
+std::string PlayerFiles_PathOf(const char *name);
 
 // "data\fullscreen.stt", one byte: 0 full screen, anything else windowed. Missing or
 // empty: 0. A folder that cannot be written leaves the old file as it was.

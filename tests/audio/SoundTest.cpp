@@ -19,9 +19,6 @@
 
 using namespace audiotest;
 
-// The configuration glue lives in the shell; the sound layer only needs its path function.
-char *Vuz_MakeFilePath(const char *path) { return KMiscTools::makeFilePath(path); }
-
 namespace {
 
 TempFolder *gameDir;
@@ -258,12 +255,17 @@ TEST_F(SoundTest, VolumePreferencesFile) {
     EXPECT_EQ(vol_sample, 4);
     EXPECT_EQ(vol_music, 2);
 
-    // A folder that cannot be written: the save is skipped without a fuss.
-    KMiscTools::setBaseFolder((gameDir->path() + "/no/such/folder").c_str());
+    // No folder that can be written, beside the game or the player's own: the save is
+    // skipped and the game goes on.
+    const std::string missing = gameDir->path() + "/no/such/folder";
+    WriteBytes(gameDir->path() + "/plain", {1});
+    setenv("XDG_DATA_HOME", (gameDir->path() + "/plain/data").c_str(), 1);
+    KMiscTools::setBaseFolder(missing.c_str());
     SaveDefaultVolumes();
     LoadDefaultVolumes();
     EXPECT_EQ(vol_music, 8);
     KMiscTools::setBaseFolder(gameDir->path().c_str());
+    unsetenv("XDG_DATA_HOME");
     Sound_SetGlobalVolumes(80, 80);
 }
 
@@ -281,7 +283,7 @@ TEST_F(SoundTest, VolumePreferencesFile) {
 TEST_F(SoundTest, MusicPlaysLoopsAndRestarts) {
     StopEffects();
     Sound_SetGlobalVolumes(100, 80);   // music step 10: volume 100
-    PlayMusic(Vuz_MakeFilePath("data\\audio\\monkey2.ogg"));
+    PlayMusic(KMiscTools::makeFilePath("data\\audio\\monkey2.ogg"));
     ASSERT_NE(module, nullptr);
     EXPECT_TRUE(module->playing);
     EXPECT_EQ(module->volume, 100);
@@ -292,7 +294,7 @@ TEST_F(SoundTest, MusicPlaysLoopsAndRestarts) {
     EXPECT_EQ(module, playing);
     EXPECT_TRUE(HearsMusicFrom(5000, 3000));
 
-    PlayMusic(Vuz_MakeFilePath("data\\audio\\monkey2.ogg"));   // the same file starts again
+    PlayMusic(KMiscTools::makeFilePath("data\\audio\\monkey2.ogg"));   // the same file starts again
     EXPECT_TRUE(HearsMusicFrom(0, 3000));
 
     Sound_SetGlobalVolumes(50, 80);    // acts on the music at once
@@ -301,7 +303,7 @@ TEST_F(SoundTest, MusicPlaysLoopsAndRestarts) {
     std::vector<int16_t> out = Pull(100);
     EXPECT_NEAR(out[2 * 50], musicRef[(3000 + 50) * 2] * 127 / 255, 2);
 
-    PlayMusic(Vuz_MakeFilePath("data\\audio\\nothing-here.ogg"));   // a missing file: silence
+    PlayMusic(KMiscTools::makeFilePath("data\\audio\\nothing-here.ogg"));   // a missing file: silence
     ASSERT_NE(module, nullptr);
     EXPECT_FALSE(module->playing);
     EXPECT_TRUE(IsSilent(Pull(3000)));
@@ -313,12 +315,12 @@ TEST_F(SoundTest, MusicPlaysLoopsAndRestarts) {
 }
 
 TEST_F(SoundTest, NoNewMusicOnceTheGameIsClosing) {
-    PlayMusic(Vuz_MakeFilePath("data\\audio\\monkey2.ogg"));
+    PlayMusic(KMiscTools::makeFilePath("data\\audio\\monkey2.ogg"));
     ASSERT_NE(module, nullptr);
     Headless::requestQuit();
     KWindow::processEvents();
     ASSERT_TRUE(KWindow::isQuit());
-    PlayMusic(Vuz_MakeFilePath("data\\audio\\monkey2.ogg"));
+    PlayMusic(KMiscTools::makeFilePath("data\\audio\\monkey2.ogg"));
     EXPECT_EQ(module, nullptr);
     Headless::reset();
     KMiscTools::setBaseFolder(gameDir->path().c_str());

@@ -19,8 +19,6 @@
 
 using namespace audiotest;
 
-char *Vuz_MakeFilePath(const char *path) { return KMiscTools::makeFilePath(path); }
-
 namespace {
 
 const double STRESS_SECONDS = 3.0;
@@ -57,7 +55,7 @@ TEST(AudioStress, GameThreadAndMixerShareSafely) {
     MakeGameSounds(dir);
     KMiscTools::setBaseFolder(dir.path().c_str());
     Sound_InitEngine();
-    PlayMusic(Vuz_MakeFilePath("data\\audio\\monkey2.ogg"));
+    PlayMusic(KMiscTools::makeFilePath("data\\audio\\monkey2.ogg"));
 
     std::atomic<bool> stop(false);
     std::atomic<long> loudChunks(0), chunks(0);
@@ -83,14 +81,14 @@ TEST(AudioStress, GameThreadAndMixerShareSafely) {
         else if (roll < 85)
             Sound_SetGlobalVolumes((short)(KRandom::rand() % 100), (short)(KRandom::rand() % 100));
         else if (roll < 88)
-            PlayMusic(Vuz_MakeFilePath(music[KRandom::rand() % 2]));
+            PlayMusic(KMiscTools::makeFilePath(music[KRandom::rand() % 2]));
         else if (roll < 89)
             FreeMusic();
         else if (roll < 92 && module)
             module->setVolume(KRandom::rand() % 100);
         else if (roll < 95) {
             extra = std::make_unique<KAudioSource>();
-            extra->loadSample(Vuz_MakeFilePath("data\\audio\\wall.ogg"), 100, true, 2);
+            extra->loadSample(KMiscTools::makeFilePath("data\\audio\\wall.ogg"), 100, true, 2);
             extra->playSample();
         } else if (roll < 97) {
             extra.reset();   // a looping sound destroyed while it is mixed

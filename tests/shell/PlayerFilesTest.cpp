@@ -1,0 +1,182 @@
+// The player's four files: each reader on missing, short and damaged files, and where
+// the files live (beside the game when its folder can be written, the player's own folder
+// for an installed game or one that cannot be written, a sub-folder per level set).
+#include "tests/shell/ShellFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "shell/glue/PlayerFiles.h"
+#include "shell/glue/Vuz.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+Bytes ReadAll(const std::string &path) {
+    std::ifstream f(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(f), {});
+}
+
+void WriteAll(const std::string &path, const Bytes &bytes) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+}
+
+class PlayerFilesTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        userFolder = dir.file("home/share");
+        setenv("XDG_DATA_HOME", userFolder.c_str(), 1);
+    }
+    void TearDown() override {
+        Vuz_UseLevelSet(nullptr);
+        unsetenv("XDG_DATA_HOME");
+    }
+    std::string userFolder;
+};
+
+TEST_F(PlayerFilesTest, ReadersGiveTheirDefaultsForMissingShortAndDamagedFiles) {
+    struct Case {
+        const char *what;
+        const char *file;
+        Bytes bytes;   // empty: no file
+        int32_t level;
+        unsigned char mode;
+    } cases[] = {
+        {"no files", nullptr, {}, 1, 0},
+        {"level 7", "al.raw", {0, 0, 0, 7}, 7, 0},
+        {"short level", "al.raw", {0, 0, 7}, 1, 0},
+        {"level below 1", "al.raw", {0xFF, 0xFF, 0xFF, 0xFB}, 1, 0},
+        {"windowed", "data/fullscreen.stt", {1}, 1, 1},
+        {"any other byte", "data/fullscreen.stt", {7, 9}, 1, 7},
+        {"empty mode file", "data/fullscreen.stt", {}, 1, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir.file("al.raw"));
+        fs::remove(dir.file("data/fullscreen.stt"));
+        if (c.file)
+            WriteAll(dir.file(c.file), c.bytes);
+        EXPECT_EQ(PlayerFiles_ReadHighestLevel(), c.level);
+        EXPECT_EQ(PlayerFiles_ReadWindowMode(), c.mode);
+    }
+    int32_t sample = -7, music = -7;
+    EXPECT_FALSE(PlayerFiles_ReadVolumes(&sample, &music));
+    WriteAll(dir.file("prefvol.raw"), {0, 0, 0, 3, 0, 0});
+    EXPECT_FALSE(PlayerFiles_ReadVolumes(&sample, &music));
+    EXPECT_EQ(sample, -7);   // left alone
+}
+
+TEST_F(PlayerFilesTest, WritersReplaceWholeFilesBigEndian) {
+    PlayerFiles_WriteHighestLevel(0x01020304);
+    PlayerFiles_WriteVolumes(3, 6);
+    PlayerFiles_WriteWindowMode(1);
+    const Bytes table(2340, 'x');
+    EXPECT_TRUE(PlayerFiles_WriteScores(table.data(), table.size()));
+    EXPECT_EQ(ReadAll(dir.file("al.raw")), (Bytes{1, 2, 3, 4}));
+    EXPECT_EQ(ReadAll(dir.file("prefvol.raw")), (Bytes{0, 0, 0, 3, 0, 0, 0, 6}));
+    EXPECT_EQ(ReadAll(dir.file("data/fullscreen.stt")), (Bytes{1}));
+    EXPECT_EQ(ReadAll(dir.file("highscores.raw")), table);
+    Bytes back(3000);
+    EXPECT_EQ(PlayerFiles_ReadScores(back.data(), back.size()), 2340u);
+    EXPECT_FALSE(fs::exists(userFolder)) << "a game folder that can be written keeps the player's files";
+}
+
+// A game folder that cannot be written (here: gone) sends every file to the player's own
+// folder, made on the first write; files the game folder still holds are read from there.
+TEST_F(PlayerFilesTest, AFolderThatCannotBeWrittenSendsTheFilesToThePlayersOwn) {
+    PlayerFiles_WriteHighestLevel(5);
+    KMiscTools::setBaseFolder(dir.file("gone").c_str());
+    EXPECT_EQ(PlayerFiles_PathOf("al.raw"), userFolder + "/zumborumble/al.raw");
+    PlayerFiles_WriteVolumes(2, 4);
+    PlayerFiles_WriteWindowMode(1);
+    EXPECT_EQ(ReadAll(userFolder + "/zumborumble/prefvol.raw"), (Bytes{0, 0, 0, 2, 0, 0, 0, 4}));
+    EXPECT_EQ(ReadAll(userFolder + "/zumborumble/data/fullscreen.stt"), (Bytes{1}));
+
+    // the level reached before is still read where it was kept (the game's folder here)
+    KMiscTools::setBaseFolder(dir.path().c_str());
+    fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::remove);
+    if (access(dir.path().c_str(), W_OK) == 0) {   // root writes anyway: stop here
+        fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
+        return;
+    }
+    EXPECT_EQ(PlayerFiles_ReadHighestLevel(), 5);
+    PlayerFiles_WriteHighestLevel(6);
+    fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(ReadAll(userFolder + "/zumborumble/al.raw"), (Bytes{0, 0, 0, 6}));
+    EXPECT_EQ(ReadAll(dir.file("al.raw")), (Bytes{0, 0, 0, 5}));
+}
+
+TEST_F(PlayerFilesTest, WithoutXdgDataHomeTheFolderIsUnderHome) {
+    unsetenv("XDG_DATA_HOME");
+    const char *home = std::getenv("HOME");
+    const std::string saved = home ? home : "";
+    setenv("HOME", dir.file("player").c_str(), 1);
+    KMiscTools::setBaseFolder(dir.file("gone").c_str());
+    EXPECT_EQ(PlayerFiles_PathOf("highscores.raw"), dir.file("player") + "/.local/share/zumborumble/highscores.raw");
+    setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
+    EXPECT_EQ(PlayerFiles_PathOf("al.raw"), dir.file("player") + "/.local/share/zumborumble/al.raw");
+    setenv("HOME", saved.c_str(), 1);
+}
+
+// An installed game never writes where it was installed, even when it could.
+TEST_F(PlayerFilesTest, AnInstalledGameKeepsTheFilesInThePlayersFolder) {
+    const std::string prefix = dir.file("usr");
+    fs::create_directories(prefix + "/games");
+    fs::create_directories(prefix + "/share/games/zumborumble");
+    WriteAll(prefix + "/share/games/zumborumble/zumbo.ini", {'[', 'D', 'A', 'T', 'A', ']', '\n'});
+    KMiscTools::setBaseFolder((prefix + "/games").c_str());
+    ASSERT_TRUE(Vuz_FindGameFolder());
+    EXPECT_EQ(fs::path(KMiscTools::currentFilePath), fs::canonical(prefix + "/share/games/zumborumble"));
+    PlayerFiles_WriteHighestLevel(3);
+    EXPECT_EQ(ReadAll(userFolder + "/zumborumble/al.raw"), (Bytes{0, 0, 0, 3}));
+    EXPECT_FALSE(fs::exists(prefix + "/share/games/zumborumble/al.raw"));
+    KMiscTools::setBaseFolder(dir.path().c_str());
+    EXPECT_FALSE(Vuz_FindGameFolder());   // a build folder: the data beside the program
+}
+
+// A level set keeps its progress and its table apart; the window mode and the volumes
+// are the player's whatever is played.
+TEST_F(PlayerFilesTest, ALevelSetKeepsItsOwnProgressAndTable) {
+    const std::string set = dir.file("my-islands");
+    WriteAll(set + "/zumbo.ini", {'[', 'D', 'A', 'T', 'A', ']', '\n', 'l', 'e', 'v', 'e', 'l', 'c', 'o', 'u', 'n',
+                                  't', '=', '2', '\n'});
+    PlayerFiles_WriteHighestLevel(9);
+    ASSERT_TRUE(Vuz_UseLevelSet(set.c_str()));
+    EXPECT_STREQ(Vuz_LevelSetName(), "my-islands");
+    EXPECT_EQ(Vuz_GetIniValue("levelcount"), 2);
+    EXPECT_EQ(PlayerFiles_ReadHighestLevel(), 1);
+    PlayerFiles_WriteHighestLevel(2);
+    const Bytes table(2340, 's');
+    PlayerFiles_WriteScores(table.data(), table.size());
+    PlayerFiles_WriteVolumes(1, 1);
+    EXPECT_EQ(ReadAll(dir.file("sets/my-islands/al.raw")), (Bytes{0, 0, 0, 2}));
+    EXPECT_EQ(ReadAll(dir.file("sets/my-islands/highscores.raw")), table);
+    EXPECT_TRUE(fs::exists(dir.file("prefvol.raw")));
+    EXPECT_STREQ(Vuz_MakeMapPath("a.map"), (set + "/maps/a.map").c_str());
+    EXPECT_EQ(Vuz_MakeMapPath(std::string(300, 'm').c_str()), nullptr);   // would be cut
+
+    ASSERT_TRUE(Vuz_UseLevelSet(nullptr));
+    EXPECT_EQ(PlayerFiles_ReadHighestLevel(), 9);
+    EXPECT_FALSE(Vuz_UseLevelSet(dir.file("no-such-set").c_str()));
+}
+
+TEST_F(PlayerFilesTest, AFileThatCannotBeWrittenIsNamedOnStandardError) {
+    WriteAll(dir.file("plain"), {1});
+    setenv("XDG_DATA_HOME", dir.file("plain/share").c_str(), 1);
+    KMiscTools::setBaseFolder(dir.file("gone").c_str());
+    ::testing::internal::CaptureStderr();
+    PlayerFiles_WriteHighestLevel(4);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot save " + dir.file("plain/share") + "/zumborumble/al.raw"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+}
+
+} // namespace
