@@ -18,6 +18,7 @@ uint32_t KWindow::lastFlipTime;
 
 static bool framePacing = true;
 static bool forcePowerOfTwo;
+static int windowScale = 1;
 static bool surfaceOpen;
 static int surfaceToken = 1;          // what _hwnd / _openGLContext point at once open
 
@@ -48,7 +49,7 @@ bool KWindow::createGameWindow(short width, short height, short depth, bool wind
         KInput::initInput(nullptr);
         return SwitchToResolution(width, height, depth);
     }
-    if (!Plat_OpenWindow(width, height, " "))
+    if (!Plat_OpenWindow(width, height, windowScale, " "))
         return false;
     surfaceOpen = true;
     _hwnd = &surfaceToken;
@@ -131,6 +132,8 @@ bool KWindow::getRectangleTexCap() { return hasRectangleText && !forcePowerOfTwo
 KWindowHandle KWindow::getWindowHandle() { return _hwnd; }
 
 void KWindow::setFramePacing(bool on) { framePacing = on; }
+
+void KWindow::setWindowScale(int scale) { windowScale = scale < 0 ? 1 : scale; }
 
 void KWindow::forcePowerOfTwoTextures(bool on) { forcePowerOfTwo = on; }
 

@@ -27,6 +27,9 @@ public:
 
     // Benchmarks turn the 14 ms pacing off; tests force power-of-two textures.
     static void setFramePacing(bool on);
+    // The size of the windows opened next: 1 as asked (the default), N times that, or 0
+    // for the largest whole multiple that fits the desktop. The scene keeps its size.
+    static void setWindowScale(int scale);
     static void forcePowerOfTwoTextures(bool on);
 
     static KWindowHandle _hwnd;

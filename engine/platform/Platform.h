@@ -13,10 +13,12 @@ enum KFullScreenResult { PLAT_FS_OK = 0, PLAT_FS_NO_GL, PLAT_FS_NO_PIXEL_FORMAT,
 
 void Plat_Init();                                  // cursor and picture decoder ready
 void Plat_Shutdown();                              // context released, decoder closed
-bool Plat_OpenWindow(int width, int height, const char *title);   // centred, with its context
+// Centred, with its context, at scale times the size (0: the largest whole multiple that
+// fits the desktop); the scene keeps its own size, mapped onto the window.
+bool Plat_OpenWindow(int width, int height, int scale, const char *title);
 int Plat_OpenFullScreen(int width, int height);    // KFullScreenResult
 bool Plat_TryFullScreenRate(int width, int height, int rate);     // accepted?
-void Plat_FallbackFullScreen(int width, int height);  // no such mode: desktop size, letterboxed
+void Plat_FallbackFullScreen(int width, int height);  // no such mode: desktop size, scene scaled to fit
 bool Plat_MakeCurrent();
 void Plat_SetTitle(const char *title);
 void Plat_Swap();                                  // swap interval 1, then present

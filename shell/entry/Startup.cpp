@@ -37,11 +37,16 @@ bool FreeGraphicEngine() {
     return true;
 }
 
-// The start-up steps, with or without the dialog before the window.
+static ZumboOptions gOptions;
+
+// The start-up steps, with or without the dialog before the window. The game's window
+// (not the dialog's) takes the size the player asked for, or the largest that fits.
 static bool OpenManagers(bool withDialog) {
     KMiscTools::initMiscTools();
+    Vuz_FindGameFolder();
     if (withDialog)
         ShowWelcomeDialog();
+    KWindow::setWindowScale(gOptions.scale);
     if (!InitializeGraphicEngine(isWindowed)) {
         LogInfo("InitializeGraphicEngine FAILED ");
         StartupFailed("the game window could not be opened", nullptr);
@@ -81,7 +86,10 @@ bool FreeEverything() {
     return FreeGraphicEngine();
 }
 
-int Zumbo_Main() {
+int Zumbo_Main(const ZumboOptions &options) {
+    gOptions = options;
+    if (!options.levels.empty())
+        Vuz_UseLevelSet(options.levels.c_str());   // before anything reads the player's files
     if (!InitManagers())
         return 1;
     StartInput();

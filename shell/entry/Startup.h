@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "shell/entry/CommandLine.h"
+
 class KWindow;
 
 extern KWindow *fenetre;
@@ -20,7 +22,7 @@ bool FreeEverything();
 
 // The whole program: start-up, the menu, shutdown. 0 after a normal run, non-zero
 // when start-up failed (the reason is on standard error).
-int Zumbo_Main();
+int Zumbo_Main(const ZumboOptions &options = ZumboOptions());
 
 // A game without the dialog and the menu: the start-up in a window, then what the menu
 // loads for a game (Menu_OpenForGame).

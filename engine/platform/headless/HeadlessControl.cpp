@@ -25,6 +25,7 @@ void reset()
     KWindow::lastFlipTime = 0;
     KWindow::setFramePacing(true);
     KWindow::forcePowerOfTwoTextures(false);
+    KWindow::setWindowScale(1);
     KInput::_cursorVis = 0;
     KInput::joystick[0] = KInput::joystick[1] = false;
     for (int pad = 0; pad < PAD_SLOTS; pad++) {

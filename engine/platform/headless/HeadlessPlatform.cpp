@@ -22,7 +22,7 @@ void Plat_Shutdown()
     state().windowOpen = false;
 }
 
-bool Plat_OpenWindow(int, int, const char *title)
+bool Plat_OpenWindow(int, int, int, const char *title)
 {
     state().windowOpen = true;
     state().windowed = true;

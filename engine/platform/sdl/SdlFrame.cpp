@@ -259,8 +259,24 @@ void AddDamage(std::vector<Rect> &rects, Rect r)
 bool PartialPossible()
 {
     const SdlState &s = Sdl();
-    return Frame().partialAllowed && s.grabMode == SDL_GRAB_BACK_KEPT && !s.letterbox &&
-           s.viewWidth == s.sceneWidth && s.viewHeight == s.sceneHeight && s.sceneWidth > 0;
+    return Frame().partialAllowed && s.grabMode == SDL_GRAB_BACK_KEPT && s.sceneWidth > 0 && s.sceneHeight > 0 &&
+           s.viewWidth > 0 && s.viewHeight > 0;
+}
+
+// A place of the scene as drawable pixels, wide enough to hold every pixel of it when the
+// scene is drawn scaled.
+void Scissor(const Rect &r)
+{
+    const SdlState &s = Sdl();
+    auto along = [](int v, int view, int scene, bool up) {
+        const long scaled = (long)v * view;
+        return (int)(up ? (scaled + scene - 1) / scene : scaled / scene);
+    };
+    const int x1 = s.viewX + along(r.x1, s.viewWidth, s.sceneWidth, false);
+    const int y1 = s.viewY + along(r.y1, s.viewHeight, s.sceneHeight, false);
+    const int x2 = s.viewX + along(r.x2, s.viewWidth, s.sceneWidth, true);
+    const int y2 = s.viewY + along(r.y2, s.viewHeight, s.sceneHeight, true);
+    glScissor(x1, y1, x2 - x1, y2 - y1);
 }
 
 bool SameFrame(const std::vector<Op> &a, const std::vector<Op> &b)
@@ -329,10 +345,9 @@ void DrawPending(size_t from)
 void DrawDamage(const std::vector<Rect> &rects)
 {
     FrameList &f = Frame();
-    SdlState &s = Sdl();
     glEnable(GL_SCISSOR_TEST);
     for (const Rect &r : rects) {
-        glScissor(s.viewX + r.x1, s.viewY + r.y1, r.x2 - r.x1, r.y2 - r.y1);
+        Scissor(r);
         StartPass();
         for (const Op &op : f.pending)
             if (op.kind != OP_BLIT || op.box.touches(r))

@@ -212,7 +212,7 @@ void Sdl_KeepFrame()
     s.frameCopied = true;
 }
 
-// The scene as the player sees it, GL rows bottom up; a letterboxed scene is sampled
+// The scene as the player sees it, GL rows bottom up; a scaled scene is sampled
 // back down from its drawn size to the scene's own pixels. With the back buffer kept,
 // the grab sees the last frame shown as long as nothing was drawn since (the game grabs
 // at the start of a frame).

@@ -93,12 +93,12 @@ static void drawableScale(int *ww, int *wh, int *dw, int *dh)
         *ww = *wh = *dw = *dh = 1;
 }
 
-// A window-relative point in the scene's pixels, through the letterbox when the scene is
+// A window-relative point in the scene's pixels, through the scaling when the scene is
 // stretched over a larger screen.
 static void windowToScene(int *x, int *y)
 {
     SdlState &s = Sdl();
-    if (!s.letterbox || s.viewWidth <= 0 || s.viewHeight <= 0)
+    if (!s.scaled || s.viewWidth <= 0 || s.viewHeight <= 0)
         return;
     int ww, wh, dw, dh;
     drawableScale(&ww, &wh, &dw, &dh);
@@ -113,7 +113,7 @@ static void windowToScene(int *x, int *y)
 static void sceneToWindow(int *x, int *y)
 {
     SdlState &s = Sdl();
-    if (!s.letterbox || s.sceneWidth <= 0 || s.sceneHeight <= 0)
+    if (!s.scaled || s.sceneWidth <= 0 || s.sceneHeight <= 0)
         return;
     int ww, wh, dw, dh;
     drawableScale(&ww, &wh, &dw, &dh);

@@ -1,5 +1,6 @@
-// The sdl backend's shared state: the window, its GL context and the letterbox that maps
-// the game's scene onto a desktop-sized full screen.
+// The sdl backend's shared state: the window, its GL context and where the game's scene
+// lies in it (drawn at its own size, or scaled up in a large window or a desktop-sized
+// full screen, the pointer then mapped back to scene pixels).
 #pragma once
 #include <SDL.h>
 #include <cstdint>
@@ -15,7 +16,7 @@ struct SdlState {
     SDL_GLContext context = nullptr;
     bool videoReady = false;
     bool fullScreen = false;
-    bool letterbox = false;           // desktop full screen, the scene scaled to fit
+    bool scaled = false;              // the scene drawn at another size than its own
     int sceneWidth = 0, sceneHeight = 0;
     int viewX = 0, viewY = 0, viewWidth = 0, viewHeight = 0;   // the scene in the drawable
     bool rectangleTextures = false;

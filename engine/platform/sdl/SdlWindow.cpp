@@ -1,5 +1,6 @@
-// The sdl backend's window: SDL2 with a GL compatibility context, centred window or full
-// screen (a real 800 x 600 mode, else the desktop letterboxed), swaps, events and focus.
+// The sdl backend's window: SDL2 with a GL compatibility context, a centred window (at a
+// whole multiple of the scene's size that fits the desktop) or full screen (a real 800 x
+// 600 mode, else the desktop with the scene scaled to fit), swaps, events and focus.
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlState.h"
 
@@ -59,25 +60,55 @@ static void setGLAttributes()
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 5);
 }
 
-static void sceneFillsDrawable(int width, int height)
+// The scene in the middle of the drawable, as large as it fits in its own shape: at its
+// own size in an 800 x 600 window or mode, scaled up in a larger window or over a
+// desktop-sized full screen (bars above and below, or at the sides).
+static void placeScene(int width, int height)
 {
     SdlState &s = Sdl();
     s.sceneWidth = width;
     s.sceneHeight = height;
-    s.viewX = s.viewY = 0;
-    s.viewWidth = width;
-    s.viewHeight = height;
-    s.letterbox = false;
+    int dw = 0, dh = 0;
+    if (s.window)
+        SDL_GL_GetDrawableSize(s.window, &dw, &dh);
+    if (dw <= 0 || dh <= 0)
+        dw = width, dh = height;
+    if ((long)dw * height <= (long)dh * width) {
+        s.viewWidth = dw;
+        s.viewHeight = (int)((long)dw * height / width);
+    } else {
+        s.viewHeight = dh;
+        s.viewWidth = (int)((long)dh * width / height);
+    }
+    s.viewX = (dw - s.viewWidth) / 2;
+    s.viewY = (dh - s.viewHeight) / 2;
+    s.scaled = !(s.viewX == 0 && s.viewY == 0 && s.viewWidth == width && s.viewHeight == height);
     Sdl_DrawWholeNext();
 }
 
-bool Plat_OpenWindow(int width, int height, const char *title)
+// The largest whole multiple of the scene that fits the desktop's usable area, with
+// room left for the window's title bar.
+static const int TITLE_BAR_ROOM = 64;
+
+static int fittingScale(int width, int height)
+{
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return 1;
+    const int byWidth = usable.w / width, byHeight = (usable.h - TITLE_BAR_ROOM) / height;
+    const int scale = byWidth < byHeight ? byWidth : byHeight;
+    return scale < 1 ? 1 : scale;
+}
+
+bool Plat_OpenWindow(int width, int height, int scale, const char *title)
 {
     SdlState &s = Sdl();
     if (!s.videoReady)
         return false;
+    if (scale <= 0)
+        scale = fittingScale(width, height);
     setGLAttributes();
-    s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale, height * scale,
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     if (!s.window)
         return false;
@@ -89,7 +120,7 @@ bool Plat_OpenWindow(int width, int height, const char *title)
     }
     SDL_GL_MakeCurrent(s.window, s.context);
     s.fullScreen = false;
-    sceneFillsDrawable(width, height);
+    placeScene(width, height);
     Sdl_ProbeGrabMode();
     return true;
 }
@@ -115,7 +146,7 @@ int Plat_OpenFullScreen(int width, int height)
         return PLAT_FS_NO_CONTEXT;
     }
     s.fullScreen = true;
-    sceneFillsDrawable(width, height);
+    placeScene(width, height);
     return PLAT_FS_OK;
 }
 
@@ -134,7 +165,7 @@ bool Plat_TryFullScreenRate(int width, int height, int rate)
             return false;
         if (SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN) != 0)
             return false;
-        sceneFillsDrawable(width, height);
+        placeScene(width, height);
         return true;
     }
     return false;
@@ -142,27 +173,8 @@ bool Plat_TryFullScreenRate(int width, int height, int rate)
 
 void Plat_FallbackFullScreen(int width, int height)
 {
-    SdlState &s = Sdl();
-    SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    int dw = 0, dh = 0;
-    SDL_GL_GetDrawableSize(s.window, &dw, &dh);
-    if (dw <= 0 || dh <= 0) {
-        sceneFillsDrawable(width, height);
-        return;
-    }
-    s.sceneWidth = width;
-    s.sceneHeight = height;
-    if ((long)dw * height <= (long)dh * width) {   // fit the width, bars above and below
-        s.viewWidth = dw;
-        s.viewHeight = (int)((long)dw * height / width);
-    } else {
-        s.viewHeight = dh;
-        s.viewWidth = (int)((long)dh * width / height);
-    }
-    s.viewX = (dw - s.viewWidth) / 2;
-    s.viewY = (dh - s.viewHeight) / 2;
-    s.letterbox = true;
-    Sdl_DrawWholeNext();
+    SDL_SetWindowFullscreen(Sdl().window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    placeScene(width, height);
 }
 
 bool Plat_MakeCurrent()
@@ -229,6 +241,8 @@ int Plat_PollEvent()
             kind = PLAT_EVENT_RESUME;
         else if (e.type != SDL_WINDOWEVENT)
             Sdl_RoutePadEvent(e);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            placeScene(Sdl().sceneWidth, Sdl().sceneHeight);   // a window manager gave it another size
         if (e.type == SDL_WINDOWEVENT)
             Sdl_DrawWholeNext();   // shown, exposed, moved, back in front: the next frame is drawn whole
         if (kind == PLAT_EVENT_CLOSE || (kind == PLAT_EVENT_RESUME && result != PLAT_EVENT_CLOSE) ||
