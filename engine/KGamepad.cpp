@@ -19,6 +19,8 @@ int32_t buttonState[PAD_SLOTS][PAD_BUTTONS];
 int32_t currentPad;
 
 static KPadQueue padQueues[PAD_SLOTS];
+static bool slotInUse[PAD_SLOTS];
+static uint32_t changes;
 static const int PAD_USAGE_BUTTONS = 32;
 static const int MAX_DEVICES = 16;
 static const char NO_PAD_NAME[] = "None Found";
@@ -47,6 +49,7 @@ static void clearSlot(int pad)
     buttonCount[pad] = 0;
     xAxisLow[pad] = xAxisHigh[pad] = yAxisLow[pad] = yAxisHigh[pad] = 0;
     snprintf(gProduct[pad], PAD_NAME_LEN, "%s", NO_PAD_NAME);
+    slotInUse[pad] = false;
 }
 
 static void readElement(const KPadElement &e)
@@ -77,8 +80,26 @@ static void setupQueue(int device, int pad)
     KPadQueue *queue = &padQueues[pad];
     queue->head = queue->count = 0;
     g_hid_queue[pad] = queue;
+    slotInUse[pad] = true;
     Plat_PadBind(device, pad);
     noprintf("Queue start result: %lx\n", 0L);
+}
+
+static bool isJoystick(const KPadDevice &dev)
+{
+    return dev.usagePage == PAD_PAGE_DESKTOP && dev.usage == PAD_USAGE_JOYSTICK;
+}
+
+// The device's name and elements into the slot currentPad names, and its queue.
+static void takeSlot(const KPadDevice &dev, int device)
+{
+    buttonCount[currentPad] = 0;
+    const size_t n = strnlen(dev.product, PAD_NAME_LEN - 1);
+    memcpy(gProduct[currentPad], dev.product, n);
+    gProduct[currentPad][n] = 0;
+    for (int i = 0; i < dev.elementCount && i < PAD_MAX_ELEMENTS; i++)
+        readElement(dev.elements[i]);
+    setupQueue(device, currentPad);
 }
 
 static int findGamepads()
@@ -93,16 +114,10 @@ static int findGamepads()
     currentPad = 0;
     for (int d = 0; d < found; d++) {
         const KPadDevice &dev = devices[d];
-        if (dev.usagePage != PAD_PAGE_DESKTOP || dev.usage != PAD_USAGE_JOYSTICK)
+        if (!isJoystick(dev))
             continue;
         // A later joystick takes slot 1 over: its buttons are counted afresh.
-        buttonCount[currentPad] = 0;
-        const size_t n = strnlen(dev.product, PAD_NAME_LEN - 1);
-        memcpy(gProduct[currentPad], dev.product, n);
-        gProduct[currentPad][n] = 0;
-        for (int i = 0; i < dev.elementCount && i < PAD_MAX_ELEMENTS; i++)
-            readElement(dev.elements[i]);
-        setupQueue(d, currentPad);
+        takeSlot(dev, d);
         if (currentPad == 0)
             currentPad = 1;
     }
@@ -119,6 +134,38 @@ int initHID()
 }
 
 void closeHID() {}
+
+int Pad_DeviceArrived(const KPadDevice &device, int deviceNumber)
+{
+    if (!isJoystick(device))
+        return -1;
+    for (int slot = 0; slot < PAD_SLOTS; slot++) {
+        if (slotInUse[slot])
+            continue;
+        clearSlot(slot);
+        currentPad = slot;
+        takeSlot(device, deviceNumber);
+        changes++;
+        return slot;
+    }
+    return -1;
+}
+
+void Pad_DeviceLeft(int slot)
+{
+    if (!validPad(slot) || !slotInUse[slot])
+        return;
+    clearSlot(slot);
+    g_hid_queue[slot] = nullptr;
+    xAxisCookie[slot] = yAxisCookie[slot] = 0;
+    for (int b = 0; b < PAD_BUTTONS; b++)
+        buttonCookie[slot][b] = 0;
+    changes++;
+}
+
+bool Pad_SlotInUse(int slot) { return validPad(slot) && slotInUse[slot]; }
+
+uint32_t Pad_Changes() { return changes; }
 
 bool checkGPSetup(int pad, char *name)
 {

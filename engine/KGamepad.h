@@ -1,6 +1,6 @@
-// The gamepad layer: up to two joysticks found at start-up, their X/Y axis thresholds and
-// 32 buttons by usage, and an 8-deep event queue per pad drained into state flags on
-// every query. KInput's joy* calls are the game's way in.
+// The gamepad layer: up to two joysticks found at start-up or plugged in later, their X/Y
+// axis thresholds and 32 buttons by usage, and an 8-deep event queue per pad drained
+// into state flags on every query. KInput's joy* calls are the game's way in.
 #pragma once
 #include <cstdint>
 
@@ -63,6 +63,15 @@ int RunOneQueueTest(KPadQueue *queue, int pad);
 // buttons 0..31 as bits; false (and nothing) when the pad has no queue.
 bool Pad_Read(int pad, int *xAxis, uint32_t *buttons);
 void noprintf(const char *format, ...);        // the layer's traces: printed nowhere
+
+// Device side: a joystick plugged in while the game runs takes the first free slot, read
+// as the search at start-up reads one (returns the slot, -1 when it is not a joystick or
+// both slots are taken); one unplugged frees its slot. Each arrival or departure moves
+// the change count on.
+int Pad_DeviceArrived(const KPadDevice &device, int deviceNumber);
+void Pad_DeviceLeft(int slot);
+bool Pad_SlotInUse(int slot);
+uint32_t Pad_Changes();
 
 // Device side: a pad's event arrives (dropped when the queue is full or absent).
 void Pad_PostEvent(int pad, uint32_t cookie, int32_t value);

@@ -6,6 +6,7 @@
 
 int32_t KInput::_cursorVis;
 bool KInput::joystick[2];
+bool KInput::joyWanted[2];
 
 static_assert(K_FRAME_PADS == PAD_SLOTS, "the frame record holds every pad");
 static KFrameInput frameRecord;
@@ -16,7 +17,19 @@ void KInput::initInput(KWindowHandle)
     _cursorVis = 0;
     initHID();
     joystick[0] = joystick[1] = false;
+    joyWanted[0] = joyWanted[1] = false;
     readFrameInput();
+}
+
+// A pad plugged in or out since the last look: an enabled slot follows its device.
+static void followPlugs()
+{
+    static uint32_t seen;
+    if (Pad_Changes() == seen)
+        return;
+    seen = Pad_Changes();
+    for (int pad = 0; pad < PAD_SLOTS; pad++)
+        KInput::joystick[pad] = KInput::joyWanted[pad] && checkGPSetup(pad, nullptr);
 }
 
 const KFrameInput &KInput::frameInput() { return frameRecord; }
@@ -30,6 +43,7 @@ void KInput::readFrameInput()
     static int codes[KEY_COUNT];
     for (int k = 0; k < KEY_COUNT; k++)
         codes[k] = KeyboardLayout[k].keyCode;
+    followPlugs();
     KFrameInput r;
     Plat_ReadInput(&r.mouseX, &r.mouseY, &r.button, codes, KEY_COUNT, r.keys);
     for (int pad = 0; pad < PAD_SLOTS; pad++) {
@@ -93,6 +107,7 @@ bool KInput::joyEnable(char pad)
     if (!validPad(pad))
         return false;
     char name[PAD_NAME_LEN];
+    joyWanted[(int)pad] = true;
     joystick[(int)pad] = checkGPSetup(pad, name);
     return joystick[(int)pad];
 }
@@ -100,11 +115,19 @@ bool KInput::joyEnable(char pad)
 void KInput::joyDisable(char pad)
 {
     if (validPad(pad))
-        joystick[(int)pad] = false;
+        joystick[(int)pad] = joyWanted[(int)pad] = false;
 }
 
-bool KInput::joyLeft(char pad) { return validPad(pad) && joystick[(int)pad] && checkGPXAxis(pad) < 0; }
+bool KInput::joyLeft(char pad)
+{
+    followPlugs();
+    return validPad(pad) && joystick[(int)pad] && checkGPXAxis(pad) < 0;
+}
 
-bool KInput::joyRight(char pad) { return validPad(pad) && joystick[(int)pad] && checkGPXAxis(pad) > 0; }
+bool KInput::joyRight(char pad)
+{
+    followPlugs();
+    return validPad(pad) && joystick[(int)pad] && checkGPXAxis(pad) > 0;
+}
 
 bool KInput::joyButtonN(char pad, long index) { return validPad(pad) && checkGPButtonN(pad, (int)index) > 0; }

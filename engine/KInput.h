@@ -155,5 +155,6 @@ public:
     static bool joyButtonN(char pad, long index);
 
     static int32_t _cursorVis;   // 0 shown, -1 hidden
-    static bool joystick[2];
+    static bool joystick[2];     // enabled by the game and a pad in the slot
+    static bool joyWanted[2];    // enabled by the game: a pad plugged in later counts at once
 };

@@ -42,6 +42,8 @@ struct PadDevice {
     bool hasAxes = true;
 };
 int addPad(const PadDevice &device);                 // device number, from 0
+int plugPad(const PadDevice &device);                // plugged in while the game runs
+void unplugPad(int device);
 void pushPadAxis(int device, int axis, int32_t value);   // axis 0 X, 1 Y; always queued
 void pushPadButton(int device, int usage, bool down);
 void setPadAxis(int device, int axis, int32_t value);    // queued only when it changes

@@ -200,3 +200,50 @@ TEST_F(Pads, SearchAgainStartsTheSlotClean)
 }
 
 } // namespace
+
+namespace {
+
+// Pads plugged in and out while the game runs: the first free slot, under the same rules
+// as the search at start-up; an enabled slot counts a pad plugged in later at once.
+TEST_F(Pads, PadsPluggedInLaterTakeAFreeSlotAndUnpluggedOnesGiveItBack)
+{
+    KInput::initInput(nullptr);
+    EXPECT_FALSE(KInput::joyEnable(0));   // nothing yet; the game still wants pad 0
+    Headless::PadDevice mouse;
+    mouse.joystick = false;
+    const int notAPad = Headless::plugPad(mouse);
+    EXPECT_FALSE(Pad_SlotInUse(0)) << "a device that is not a joystick takes no slot";
+
+    const int first = Headless::plugPad(Headless::PadDevice());
+    EXPECT_TRUE(Pad_SlotInUse(0));
+    Headless::pushPadAxis(first, 0, 255);
+    EXPECT_TRUE(KInput::joyRight(0));
+    KInput::readFrameInput();
+    EXPECT_EQ(KInput::frameInput().padX[0], 1);
+
+    Headless::PadDevice named;
+    named.name = "Second Pad";
+    const int second = Headless::plugPad(named);
+    const int third = Headless::plugPad(Headless::PadDevice());
+    char name[PAD_NAME_LEN];
+    ASSERT_TRUE(checkGPSetup(1, name));
+    EXPECT_STREQ(name, "Second Pad") << "a third pad finds no free slot and takes none";
+
+    Headless::unplugPad(first);
+    EXPECT_FALSE(Pad_SlotInUse(0));
+    EXPECT_FALSE(KInput::joyRight(0));
+    EXPECT_EQ(checkGPButtonN(0, 0), -1);
+    KInput::readFrameInput();
+    EXPECT_EQ(KInput::frameInput().padX[0], 0);
+
+    const int again = Headless::plugPad(Headless::PadDevice());   // slot 0 is free again
+    Headless::pushPadButton(again, 1, true);
+    EXPECT_TRUE(KInput::joyButtonN(0, 0));
+    Headless::unplugPad(second);
+    Headless::unplugPad(notAPad);   // never had a slot: nothing happens
+    Headless::unplugPad(third);
+    EXPECT_TRUE(Pad_SlotInUse(0));
+    EXPECT_FALSE(Pad_SlotInUse(1));
+}
+
+} // namespace

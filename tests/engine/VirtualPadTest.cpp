@@ -4,6 +4,7 @@
 // moving many times within one frame do not push out the X axis and the fire button.
 #include "engine/KGamepad.h"
 #include "engine/KInput.h"
+#include "engine/KWindow.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -131,5 +132,32 @@ INSTANTIATE_TEST_SUITE_P(Elements, VirtualPadNoise,
                                      name += *c;
                              return name;
                          });
+
+// A pad plugged in after start-up is found by the event pump and steers at once; pulled
+// out, it leaves its slot free.
+TEST(VirtualPadPlug, PluggedInAfterStartUpSteersAndUnpluggedStops)
+{
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    KInput::initInput(nullptr);
+    EXPECT_FALSE(KInput::joyEnable(0)) << "no pad at start-up";
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, AXES, BUTTONS, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Joystick *stick = SDL_JoystickOpen(device);
+    ASSERT_NE(stick, nullptr) << SDL_GetError();
+    KWindow::processEvents();
+    ASSERT_TRUE(Pad_SlotInUse(0)) << "the pad plugged in did not take slot 0";
+    EXPECT_FALSE(KInput::joyRight(0));   // at rest, as SDL first reports it
+    SDL_JoystickSetVirtualAxis(stick, 0, FULL_RIGHT);
+    EXPECT_TRUE(KInput::joyRight(0));
+    SDL_JoystickSetVirtualButton(stick, 0, SDL_PRESSED);
+    EXPECT_TRUE(KInput::joyButtonN(0, 0));
+
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(device);
+    KWindow::processEvents();
+    EXPECT_FALSE(Pad_SlotInUse(0));
+    EXPECT_FALSE(KInput::joyRight(0));
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+}
 
 } // namespace

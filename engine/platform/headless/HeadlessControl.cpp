@@ -28,6 +28,7 @@ void reset()
     KWindow::setWindowScale(1);
     KInput::_cursorVis = 0;
     KInput::joystick[0] = KInput::joystick[1] = false;
+    KInput::joyWanted[0] = KInput::joyWanted[1] = false;
     for (int pad = 0; pad < PAD_SLOTS; pad++) {
         g_hid_queue[pad] = nullptr;
         xAxisCookie[pad] = yAxisCookie[pad] = 0;
@@ -85,6 +86,26 @@ static PadScript *pad(int device)
     if (device < 0 || device >= (int)state().pads.size())
         return nullptr;
     return &state().pads[device];
+}
+
+int plugPad(const PadDevice &device)
+{
+    const int number = addPad(device);
+    KPadDevice described;
+    Headless_DescribePad(device, &described);
+    state().pads[number].slot = -1;
+    Pad_DeviceArrived(described, number);
+    return number;
+}
+
+void unplugPad(int device)
+{
+    PadScript *p = pad(device);
+    if (!p || p->slot < 0)
+        return;
+    const int slot = p->slot;
+    p->slot = -1;
+    Pad_DeviceLeft(slot);
 }
 
 void pushPadAxis(int device, int axis, int32_t value)

@@ -178,7 +178,7 @@ void Plat_ReadInput(int *mouseX, int *mouseY, bool *button, const int *keyCodes,
 
 // --- gamepads -----------------------------------------------------------------------
 
-static void describePad(const Headless::PadDevice &p, KPadDevice *d)
+void Headless_DescribePad(const Headless::PadDevice &p, KPadDevice *d)
 {
     memset(d, 0, sizeof(*d));
     snprintf(d->product, sizeof(d->product), "%s", p.name.c_str());
@@ -214,7 +214,7 @@ int Plat_PadScan(KPadDevice *devices, int max)
     for (auto &p : s.pads) {
         p.slot = -1;
         if (n < max)
-            describePad(p.device, &devices[n++]);
+            Headless_DescribePad(p.device, &devices[n++]);
     }
     return n;
 }

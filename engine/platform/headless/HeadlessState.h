@@ -43,6 +43,14 @@ struct State {
 
 State &state();
 
+} // namespace Headless
+
+struct KPadDevice;
+// A scripted pad as the gamepad layer sees a device (HeadlessPlatform.cpp).
+void Headless_DescribePad(const Headless::PadDevice &pad, KPadDevice *device);
+
+namespace Headless {
+
 // Pad cookies: axes 1 and 2, button usage u at 100 + u.
 const uint32_t PAD_AXIS_COOKIE = 1;
 const uint32_t PAD_BUTTON_COOKIE = 100;

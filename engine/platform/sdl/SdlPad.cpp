@@ -120,6 +120,28 @@ void Sdl_RoutePadEvent(const SDL_Event &e)
     }
 }
 
+// A joystick plugged in takes a free slot (one already bound, as those SDL announces at
+// start-up are, is left alone); one unplugged gives its slot back.
+void Sdl_PadDeviceEvent(const SDL_Event &e)
+{
+    if (!joystickReady)
+        return;
+    if (e.type == SDL_JOYDEVICEADDED) {
+        if (slotOf(SDL_JoystickGetDeviceInstanceID(e.jdevice.which)) >= 0)
+            return;
+        KPadDevice device;
+        describeJoystick(e.jdevice.which, &device);
+        Pad_DeviceArrived(device, e.jdevice.which);
+    } else if (e.type == SDL_JOYDEVICEREMOVED) {
+        const int slot = slotOf(e.jdevice.which);
+        if (slot < 0)
+            return;
+        SDL_JoystickClose(bindings[slot].joystick);
+        bindings[slot] = {nullptr, -1};
+        Pad_DeviceLeft(slot);
+    }
+}
+
 // Takes only the joystick events out of SDL's queue; window events stay for the pump.
 void Plat_PadPump()
 {

@@ -43,6 +43,7 @@ struct SdlFrameStats {
 
 SdlState &Sdl();
 void Sdl_RoutePadEvent(const SDL_Event &event);   // joystick events into the pad queues
+void Sdl_PadDeviceEvent(const SDL_Event &event);  // joysticks plugged in and out
 void Sdl_KeepFrame();                              // copy of the frame about to be shown
 void Sdl_ProbeGrabMode();                          // which grab works here (once per context)
 

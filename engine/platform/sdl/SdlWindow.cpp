@@ -239,6 +239,8 @@ int Plat_PollEvent()
             kind = PLAT_EVENT_CLOSE;
         else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
             kind = PLAT_EVENT_RESUME;
+        else if (e.type == SDL_JOYDEVICEADDED || e.type == SDL_JOYDEVICEREMOVED)
+            Sdl_PadDeviceEvent(e);
         else if (e.type != SDL_WINDOWEVENT)
             Sdl_RoutePadEvent(e);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
