@@ -137,10 +137,13 @@ void KWindow::setWindowScale(int scale) { windowScale = scale < 0 ? 1 : scale; }
 
 void KWindow::forcePowerOfTwoTextures(bool on) { forcePowerOfTwo = on; }
 
-// Our choice in both waiting loops below (and in KInput::waitForKeyRelease): each pass
-// pauses up to 1 ms (Plat_IdleWait) instead of spinning on the clock, so a frame held to
-// its 14 ms or a window in the background costs almost no processor time; the pacing
-// still reads the millisecond clock, so frames stay as long as they were.
+// Our choice in both waiting loops below: they sleep instead of spinning on the clock, so
+// a frame held to its 14 ms or a window in the background costs almost no processor time.
+// A frame that comes early sleeps once, to its deadline (the clock is read again after,
+// so frames stay as long as they were); a window in the background looks for events
+// every few milliseconds. KInput::waitForKeyRelease pauses up to 1 ms a pass.
+static const uint32_t BACKGROUND_WAIT_MS = 10;
+
 void KWindow::flipBackBuffer(bool waitForFocus)
 {
     Plat_MakeCurrent();
@@ -153,7 +156,7 @@ void KWindow::flipBackBuffer(bool waitForFocus)
             d = KMiscTools::getMilliseconds() - lastFlipTime;
             processEvents();
             if (d < MIN_FRAME_MS)
-                Plat_IdleWait();
+                Plat_Sleep(MIN_FRAME_MS - d);
         } while (d < MIN_FRAME_MS);
     }
     lastFlipTime = KMiscTools::getMilliseconds();
@@ -162,7 +165,7 @@ void KWindow::flipBackBuffer(bool waitForFocus)
             processEvents();
             if (Plat_WindowActive() || isQuit())
                 break;
-            Plat_IdleWait();
+            Plat_Sleep(BACKGROUND_WAIT_MS);
         } while (true);
     }
     KInput::readFrameInput();   // the next frame's input, read once

@@ -27,6 +27,7 @@ void Plat_RaiseWindow();
 int Plat_PollEvent();                              // KPlatEvent of at most one pending event
 const char *Plat_Extensions();                     // GL extension string ("" without one)
 void Plat_IdleWait();                              // a pause of at most 1 ms in a waiting loop
+void Plat_Sleep(uint32_t ms);                      // a pause of ms milliseconds
 uint64_t Plat_Microseconds();
 
 // --- pictures and drawing -----------------------------------------------------------

@@ -30,7 +30,7 @@ e2e_key space
 xdotool keydown Right; sleep 0.3; xdotool keyup Right
 e2e_key Escape
 sleep 1.5                         # the doors close on the game
-xdotool key --window "$win" ctrl+q
+e2e_key ctrl+q   # held, as a player holds it: the game polls the keys
 e2e_wait_exit $pid 20
 [ "$e2e_status" = 0 ] || e2e_fail "zumbo_demo_record ended with $e2e_status: $(cat "$dir/record.out")"
 cat "$dir/record.out"

@@ -178,11 +178,13 @@ TEST_F(GameEndFlowTest, LastLevelShowsTheEndPictureThenTheNameEntry) {
                 hands.click(400, 225);
             }
         }
+        // Up and F4 held once the last level plays, until the end picture shows.
         if (s == SCREEN_GAME && !skipFlip && gCurrentLevel == last && flip > 100) {
             skipFlip = flip;
             Headless::setKey(KEY_UP, true);
             Headless::setKey(KEY_F4, true);
-        } else if (skipFlip && flip == skipFlip + 1) {
+        }
+        if (s == SCREEN_END) {
             Headless::setKey(KEY_UP, false);
             Headless::setKey(KEY_F4, false);
         }

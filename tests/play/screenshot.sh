@@ -31,7 +31,7 @@ for i in $(seq 1 16); do          # follow the play for a while
 done
 shot="$shots/play-level1.png"
 import -window "$win" "$shot"
-xdotool key --window "$win" ctrl+q
+e2e_key ctrl+q   # held, as a player holds it: the game polls the keys
 e2e_wait_exit $pid 20
 [ "$e2e_status" = 0 ] || e2e_fail "rungame ended with $e2e_status"
 

@@ -80,6 +80,14 @@ int Plat_PollEvent()
 
 const char *Plat_Extensions() { return ""; }
 
+void Plat_Sleep(uint32_t ms)
+{
+    Headless::State &s = state();
+    s.micros += (uint64_t)ms * MICROS_PER_WAIT;
+    if (s.pumpHook)
+        s.pumpHook();
+}
+
 void Plat_IdleWait()
 {
     Headless::State &s = state();

@@ -78,7 +78,7 @@ bool Plat_KeyDown(int keyCode)
 {
     if (!Sdl().videoReady)
         return false;
-    SDL_PumpEvents();
+    Sdl_Pump();
     return keyIn(SDL_GetKeyboardState(nullptr), keyCode);
 }
 
@@ -141,7 +141,7 @@ static bool pointerNow(int *x, int *y)
 static void pointerInScene(int *x, int *y)
 {
     if (Sdl().videoReady)
-        SDL_PumpEvents();   // the global state is only refreshed by the pump
+        Sdl_Pump();   // the global state is only refreshed by the pump
     pointerNow(x, y);
 }
 
@@ -163,7 +163,7 @@ bool Plat_MouseButton()
 {
     if (!Sdl().videoReady)
         return false;
-    SDL_PumpEvents();
+    Sdl_Pump();
     return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
 }
 
@@ -176,7 +176,7 @@ void Plat_ReadInput(int *mouseX, int *mouseY, bool *button, const int *keyCodes,
         down[i] = false;
     if (!Sdl().videoReady)
         return;
-    SDL_PumpEvents();
+    Sdl_Pump();
     *button = pointerNow(mouseX, mouseY);
     const Uint8 *keys = SDL_GetKeyboardState(nullptr);
     for (int i = 0; i < count; i++)

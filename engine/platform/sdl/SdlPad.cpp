@@ -147,7 +147,7 @@ void Plat_PadPump()
 {
     if (!joystickReady)
         return;
-    SDL_PumpEvents();
+    SDL_PumpEvents();   // always: a pad event is made by the pump itself
     SDL_Event events[PEEK_BATCH];
     int n;
     while ((n = SDL_PeepEvents(events, PEEK_BATCH, SDL_GETEVENT, SDL_JOYAXISMOTION, SDL_JOYBUTTONUP)) > 0)

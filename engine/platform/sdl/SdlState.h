@@ -42,6 +42,10 @@ struct SdlFrameStats {
 };
 
 SdlState &Sdl();
+// Takes in what the system has for SDL, unless that was done less than a millisecond ago:
+// the game reads the keyboard and the pointer many times a frame, and each trip to the
+// display server costs the same whether anything came or not.
+void Sdl_Pump();
 void Sdl_RoutePadEvent(const SDL_Event &event);   // joystick events into the pad queues
 void Sdl_PadDeviceEvent(const SDL_Event &event);  // joysticks plugged in and out
 void Sdl_KeepFrame();                              // copy of the frame about to be shown

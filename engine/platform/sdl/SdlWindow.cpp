@@ -15,6 +15,18 @@ SdlState &Sdl()
     return s;
 }
 
+static const uint64_t PUMP_INTERVAL_US = 1000;
+
+void Sdl_Pump()
+{
+    static uint64_t last;
+    const uint64_t now = Plat_Microseconds();
+    if (last && now - last < PUMP_INTERVAL_US)
+        return;
+    last = now;
+    SDL_PumpEvents();
+}
+
 void Plat_Init()
 {
     SdlState &s = Sdl();
@@ -231,7 +243,8 @@ int Plat_PollEvent()
 {
     int result = PLAT_EVENT_NONE;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    Sdl_Pump();
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         int kind = PLAT_EVENT_OTHER;
         if (e.type == SDL_QUIT)
             kind = PLAT_EVENT_CLOSE;
@@ -263,3 +276,5 @@ const char *Plat_Extensions()
 }
 
 void Plat_IdleWait() { SDL_Delay(1); }
+
+void Plat_Sleep(uint32_t ms) { SDL_Delay(ms); }
