@@ -1,6 +1,9 @@
-// The game's table of sound effects, loaded once at start-up, the play function of each
-// game event (which variant it picks and the volume it plays at), and the volume settings.
+// The game's effect slots, filled once at start-up from the effect files (EffectFiles.h),
+// the play function of each game event (which variant it picks and the volume it plays
+// at), and the volume settings.
 #include "audio/Sound.h"
+
+#include <string>
 
 #include "audio/KAudioSource.h"
 #include "audio/Music.h"
@@ -22,48 +25,24 @@ KAudioSource *Snd_CaisseWoodResist[3];
 KAudioSource *Snd_SpaceInvaders;
 KAudioSource *Snd_Wall[2];
 
-struct SoundSlot {
-    KAudioSource **slot;
-    const char *file;
-    bool loop;
+// The effect slots, in the order of kEffectFiles: slot i holds file i.
+static KAudioSource **const effectSlots[] = {
+    &Snd_monkeyvoice[0],       &Snd_monkeyvoice[1],       &Snd_monkeyvoice[2],
+    &Snd_BatSound[0],          &Snd_BatSound[1],          &Snd_BatSound[2],
+    &Snd_BatSound[3],          &Snd_BatSound[4],          &Snd_BatSound[5],
+    &Snd_BatSound[6],          &Snd_BatSound[7],          &Snd_BatSound[8],
+    &Snd_EvillBallBatSound[0], &Snd_EvillBallBatSound[1], &Snd_EvillBallBatSound[2],
+    &Snd_GetFruit[0],          &Snd_GetFruit[1],          &Snd_GetFruit[2],
+    &Snd_CasseBox[0],          &Snd_CasseBox[1],          &Snd_BallInMagnet,
+    &Snd_Fire,                 &Snd_Bigger,               &Snd_Smaller,
+    &Snd_extralife,            &Snd_CaisseResist[0],      &Snd_CaisseResist[1],
+    &Snd_CaisseResist[2],      &Snd_CaisseWoodResist[0],  &Snd_CaisseWoodResist[1],
+    &Snd_CaisseWoodResist[2],  &Snd_SpaceInvaders,        &Snd_Wall[0],
+    &Snd_Wall[1],
 };
+static_assert(sizeof(effectSlots) / sizeof(effectSlots[0]) == SOUND_EFFECT_COUNT, "one slot per effect file");
 
-static const SoundSlot soundTable[SOUND_EFFECT_COUNT] = {
-    {&Snd_monkeyvoice[0], "data\\audio\\monkeya.wav", false},
-    {&Snd_monkeyvoice[1], "data\\audio\\monkeyd.wav", false},
-    {&Snd_monkeyvoice[2], "data\\audio\\monkeyb.wav", false},
-    {&Snd_BatSound[0], "data\\audio\\ballbat1.ogg", false},
-    {&Snd_BatSound[1], "data\\audio\\ballbat2.ogg", false},
-    {&Snd_BatSound[2], "data\\audio\\ballbat3.ogg", false},
-    {&Snd_BatSound[3], "data\\audio\\ballbatlow_2.ogg", false},
-    {&Snd_BatSound[4], "data\\audio\\ballbatlow_3.ogg", false},
-    {&Snd_BatSound[5], "data\\audio\\ballbatlow1.ogg", false},
-    {&Snd_BatSound[6], "data\\audio\\ballbatmedium1.ogg", false},
-    {&Snd_BatSound[7], "data\\audio\\ballbatmedium2.ogg", false},
-    {&Snd_BatSound[8], "data\\audio\\ballbatmedium3.ogg", false},
-    {&Snd_EvillBallBatSound[0], "data\\audio\\ballbatheavy1.ogg", false},
-    {&Snd_EvillBallBatSound[1], "data\\audio\\ballbatheavy2.ogg", false},
-    {&Snd_EvillBallBatSound[2], "data\\audio\\ballbatheavy3.ogg", false},
-    {&Snd_GetFruit[0], "data\\audio\\fruit_1.ogg", false},
-    {&Snd_GetFruit[1], "data\\audio\\fruit_2.ogg", false},
-    {&Snd_GetFruit[2], "data\\audio\\fruit_3.ogg", false},
-    {&Snd_CasseBox[0], "data\\audio\\cassecaisse1.ogg", false},
-    {&Snd_CasseBox[1], "data\\audio\\cassecaisse2.ogg", false},
-    {&Snd_BallInMagnet, "data\\audio\\ballinaimant.ogg", true},
-    {&Snd_Fire, "data\\audio\\shoot.ogg", false},
-    {&Snd_Bigger, "data\\audio\\larger.ogg", false},
-    {&Snd_Smaller, "data\\audio\\lower.ogg", false},
-    {&Snd_extralife, "data\\audio\\extralife.ogg", false},
-    {&Snd_CaisseResist[0], "data\\audio\\cassecaissemetal1.ogg", false},
-    {&Snd_CaisseResist[1], "data\\audio\\cassecaissemetal2.ogg", false},
-    {&Snd_CaisseResist[2], "data\\audio\\cassecaissemetal3.ogg", false},
-    {&Snd_CaisseWoodResist[0], "data\\audio\\caissewood1.ogg", false},
-    {&Snd_CaisseWoodResist[1], "data\\audio\\caissewood2.ogg", false},
-    {&Snd_CaisseWoodResist[2], "data\\audio\\caissewood3.ogg", false},
-    {&Snd_SpaceInvaders, "data\\audio\\spaceinv.ogg", false},
-    {&Snd_Wall[0], "data\\audio\\wall.ogg", false},
-    {&Snd_Wall[1], "data\\audio\\wall2.ogg", false},
-};
+static const char kEffectFolder[] = "data\\audio\\";
 
 const long SOUND_LOAD_VOLUME = 100;
 const short SOUND_VOICES = 1;
@@ -81,8 +60,10 @@ KAudioSource *QUOR_SampleLoad(bool loop, const char *path, int, int, int, int) {
 void Sound_InitEngine() { Sound_LoadSamples(); }
 
 void Sound_LoadSamples() {
-    for (const SoundSlot &s : soundTable)
-        *s.slot = QUOR_SampleLoad(s.loop, KMiscTools::makeFilePath(s.file));
+    for (int i = 0; i < SOUND_EFFECT_COUNT; i++) {
+        const std::string file = std::string(kEffectFolder) + kEffectFiles[i].name;
+        *effectSlots[i] = QUOR_SampleLoad(kEffectFiles[i].loop, KMiscTools::makeFilePath(file.c_str()));
+    }
     Sound_InField(0);                     // recorded first, so the hum starts silent
     if (Snd_BallInMagnet)
         Snd_BallInMagnet->playSample();   // loops from now on; its volume is the hum
@@ -93,9 +74,9 @@ void Sound_LoadSamples() {
 void Sound_FreeEngine() { Sound_FreeSounds(); }
 
 void Sound_FreeSounds() {
-    for (const SoundSlot &s : soundTable) {
-        delete *s.slot;
-        *s.slot = nullptr;
+    for (KAudioSource **slot : effectSlots) {
+        delete *slot;
+        *slot = nullptr;
     }
 }
 

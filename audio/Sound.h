@@ -1,7 +1,9 @@
-// The game's sounds: the table of sound effects with one play function per game event,
-// and the effect and music volume settings.
+// The game's sounds: the sound-effect slots (one per file of audio/EffectFiles.h) with one
+// play function per game event, and the effect and music volume settings.
 // Needs: engine (paths, random, quit latch).
 #pragma once
+
+#include "audio/EffectFiles.h"
 
 class KAudioSource;
 
@@ -21,7 +23,7 @@ extern KAudioSource *Snd_CaisseWoodResist[3];
 extern KAudioSource *Snd_SpaceInvaders;
 extern KAudioSource *Snd_Wall[2];
 
-const int SOUND_EFFECT_COUNT = 34;
+const int SOUND_EFFECT_COUNT = kEffectFileCount;   // one slot per file of audio/EffectFiles.h
 
 KAudioSource *QUOR_SampleLoad(bool loop, const char *path, int = 0, int = 0, int = 0, int = 0);
 void Sound_InitEngine();

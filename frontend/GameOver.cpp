@@ -10,10 +10,10 @@
 #include "engine/KRandom.h"
 #include "play/Scene.h"
 #include "shell/glue/Pointer.h"
+#include "shell/glue/Screen.h"
 #include "shell/glue/Surfaces.h"
 #include "shell/glue/Vuz.h"
 
-static const short SCREEN_W = 800, SCREEN_H = 600;
 static const short VARIANT_X = 223, VARIANT_Y = 288;
 static const int DOORS_FAR_OPEN = -400, DOOR_STEP = 10;
 static const short HUM_VOLUME = 20;
@@ -55,7 +55,7 @@ bool GameOv_Do() {
     if (!surf_gameof)
         return false;
     for (int n = 0; n >= DOORS_FAR_OPEN; n -= DOOR_STEP) {
-        BlitSurface(surf_gameof, 0, 0, SCREEN_W, SCREEN_H, 0, 0);
+        BlitSurface(surf_gameof, 0, 0, kScreenWidth, kScreenHeight, 0, 0);
         MainGame_DisplayPanels(n);
         Flip_Screen();
     }
@@ -67,7 +67,7 @@ bool GameOv_Do() {
     do {
         if (GetLeftMouseButton())
             frames = GAMEOVER_FRAMES;   // this frame is the last
-        BlitSurface(surf_gameof, 0, 0, SCREEN_W, SCREEN_H, 0, 0);
+        BlitSurface(surf_gameof, 0, 0, kScreenWidth, kScreenHeight, 0, 0);
         if (++hold > holdLimit) {
             variant = KRandom::rand() % GAMEOVER_VARIANTS;
             holdLimit = KRandom::rand() % HOLD_SPREAD + HOLD_MIN;

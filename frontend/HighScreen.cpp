@@ -13,13 +13,13 @@
 #include "frontend/HighScores.h"
 #include "play/Scene.h"
 #include "shell/glue/Pointer.h"
+#include "shell/glue/Screen.h"
 #include "shell/glue/Surfaces.h"
 #include "shell/glue/Vuz.h"
 
 static const char *const MSG_ENTER = "PLEASE ENTER YOUR NAME";
 static const char *const MSG_VIEW = "GREATEST PLAYERS.";
 static const char TYPED_RETURN = '+';
-static const short SCREEN_W = 800, SCREEN_H = 600;
 static const int DOORS_OPEN = -300, DOOR_STEP = 10;
 static const int VIEW_FRAMES = 1700;
 static const int BLINK_HIDE_FROM = 35, BLINK_WRAP_AFTER = 70;
@@ -115,7 +115,7 @@ void DisplayHighscores() {
 }
 
 static void DrawBackground() {
-    BlitSurface(surf_HighscoreFond, 0, 0, SCREEN_W, SCREEN_H, 0, 0);
+    BlitSurface(surf_HighscoreFond, 0, 0, kScreenWidth, kScreenHeight, 0, 0);
 }
 
 static void LoadScreenPictures() {

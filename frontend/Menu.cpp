@@ -19,11 +19,11 @@
 #include "play/Sprites.h"
 #include "shell/glue/PlayerFiles.h"
 #include "shell/glue/Pointer.h"
+#include "shell/glue/Screen.h"
 #include "shell/glue/Surfaces.h"
 #include "shell/glue/Vuz.h"
 
 static const char *const MENU_MUSIC = "data\\audio\\monkey2.ogg";
-static const short SCREEN_W = 800, SCREEN_H = 600;
 static const long LEVEL_NUMBER_RIGHT = 424, LEVEL_NUMBER_TOP = 313;
 
 int32_t gCurrentlySelectedLevel = 1;
@@ -149,8 +149,8 @@ static void StepLevel(int delta, long &repeatDelay) {
 }
 
 static bool RunMenu() {
-    const short menuX = static_cast<short>((SCREEN_W - surf_menu->pictureWidth) * 0.5f);
-    const short menuY = static_cast<short>((SCREEN_H - surf_menu->pictureHeight) * 0.5f);
+    const short menuX = static_cast<short>((kScreenWidth - surf_menu->pictureWidth) * 0.5f);
+    const short menuY = static_cast<short>((kScreenHeight - surf_menu->pictureHeight) * 0.5f);
     gCurrentlySelectedLevel = 1;
     uint32_t idleStart = KMiscTools::getTheTicks();
     long repeatDelay = MENU_FIRST_REPEAT;

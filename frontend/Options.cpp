@@ -11,10 +11,10 @@
 #include "frontend/Menu.h"
 #include "shell/glue/PlayerFiles.h"
 #include "shell/glue/Pointer.h"
+#include "shell/glue/Screen.h"
 #include "shell/glue/Surfaces.h"
 #include "shell/glue/Vuz.h"
 
-static const short SCREEN_W = 800, SCREEN_H = 600;
 static const long ARROW_HOLD_TICKS = 120;
 static const short BAR_X = 518, MUSIC_BAR_Y = 159, EFFECTS_BAR_Y = 221;
 static const int VOLUME_PER_STEP = 10;
@@ -89,7 +89,7 @@ static void DrawBar(KGraphic *bar, int step, short y) {
 static void RunOptions(KGraphic *pic[OPT_PICTURES]) {
     do {
         const bool click = GetLeftMouseButton();
-        BlitSurface(pic[OPT_BACKGROUND], 0, 0, SCREEN_W, SCREEN_H, 0, 0);
+        BlitSurface(pic[OPT_BACKGROUND], 0, 0, kScreenWidth, kScreenHeight, 0, 0);
         if (KInput::isPressed(KEY_H))
             LaunchHighscores(-1);
         if (IsMouseInRollOver(pic[OPT_BACK]) == 1 && click)

@@ -11,6 +11,7 @@
 #include "level/BrickWall.h"
 #include "level/Collisions.h"
 #include "level/LevelFile.h"
+#include "level/Playfield.h"
 #include "play/FrameUpdate.h"
 #include "play/Gun.h"
 #include "play/Magnet.h"
@@ -18,13 +19,14 @@
 #include "play/Scene.h"
 #include "shell/glue/GameInput.h"
 #include "shell/glue/Pointer.h"
+#include "shell/glue/Screen.h"
 
 Ball allBalls[MAX_BALLS];
 
-// The playfield and the bat band.
-static const float kWallLeft = 170.0f;
-static const float kWallRight = 786.0f;
-static const float kLossY = 600.0f;
+// The playfield and the bat band; a ball below the scene is lost.
+static const float kWallLeft = kPlayfieldLeft;
+static const float kWallRight = kPlayfieldRight;
+static const float kLossY = kScreenHeight;
 static const float kBatBandTop = 473.0f;
 static const float kBatBandBottom = 481.0f;
 static const float kBatSurfaceY = 472.0f;

@@ -1,5 +1,6 @@
-// Bonus capsules released by broken bricks: the kind table with capsule pictures, moods,
-// effects, sounds and captions; their fall and catch, and the sliding caption.
+// Bonus capsules released by broken bricks: the kind table with moods, effects, sounds
+// and captions (the capsule pictures are the sprite collection's); their fall and catch,
+// and the sliding caption.
 #include "play/Bonus.h"
 
 #include "audio/Sound.h"
@@ -12,6 +13,7 @@
 #include "play/Scene.h"
 #include "play/Sprites.h"
 #include "shell/glue/Pointer.h"
+#include "shell/glue/Screen.h"
 
 BonusCapsule allBonuses[MAX_BRICKS];
 int16_t bonustable_for_random[RANDOM_BONUS_TABLE] = {2, 3, 4, 5, 6, 7, 8, 9, 14, 16, 17, 21, 22, 15, 11, 0, 0, 0};
@@ -22,10 +24,10 @@ int32_t tooltipY = 600;
 
 enum EMood { MOOD_NONE = -1, MOOD_SULK = 0, MOOD_CHEER = 1 };
 static const int kNoCaption = -1;
-static const int16_t kAtOnce = -1;   // no capsule: the bonus is given when the brick breaks
 
-static const int kCapsuleWidth = 36, kCapsuleHeight = 21;
-static const int16_t kCapsuleDefaultX = 290, kCapsuleDefaultY = 0;
+// A slot whose kind is still to be drawn points at the corner of the capsule block.
+static const int16_t kCapsuleDefaultX = SpriteRects::kCapsuleBlockX;
+static const int16_t kCapsuleDefaultY = SpriteRects::kCapsuleBlockY;
 static const float kCapsuleFromCentre = 16.0f;
 static const int kExtraBallFromCorner = 8;
 static const float kSpeedFactor = 1.5f;
@@ -33,8 +35,7 @@ static const int32_t kPeriodFrames = 450;
 static const int32_t kFreezeFrames = 100;
 static const int32_t kInvadersFrames = 50;
 
-// Caption: 122 x 28 pictures stacked at x 362, slid up to y 572 at x 174.
-static const int kCaptionSrcX = 362, kCaptionWidth = 122, kCaptionHeight = 28;
+// Caption: one strip of the sprite collection, slid up to y 572 at x 174.
 static const int kCaptionX = 174, kCaptionUp = 572, kCaptionHidden = 600, kCaptionGone = 599;
 static const int kCaptionStep = 2, kCaptionFrames = 200;
 
@@ -42,7 +43,7 @@ static const int kCaptionStep = 2, kCaptionFrames = 200;
 static const float kCatchLeftReach = 30.0f;
 static const float kCatchTop = 465.0f, kCatchBottom = 545.0f;
 static const float kCapsuleDepth = 10.0f;
-static const float kFallenOut = 600.0f;
+static const float kFallenOut = kScreenHeight;
 
 // ---- what each bonus does; x, y place the extra balls
 
@@ -97,32 +98,33 @@ static void MarchingWall(short, short) {
 
 struct BonusKindInfo {
     int16_t kind;
-    int16_t srcX, srcY;           // the capsule in the sprite collection, or kAtOnce
     int8_t mood;                  // shown by the panel monkey when the capsule is released
     void (*effect)(short x, short y);
     void (*sound)();              // none: the new ball's monkey voice says it all
-    int16_t caption;              // y of the caption in the sprite collection
+    int caption;                  // a SpriteRects::Caption, or kNoCaption
 };
 
 // Every kind that does something; any other kind releases nothing and does nothing.
 // The random kind (23) has no row: it becomes a kind of bonustable_for_random.
+// A kind's capsule picture is SpriteRects::CapsuleOf(kind); a kind without one is given
+// the moment its brick breaks.
 static const BonusKindInfo kBonusKinds[] = {
-    {BONUS_FLOAT, 290, 231, MOOD_CHEER, FloatBalls, Sound_PlayABonus, 84},
-    {BONUS_SLOW, 290, 21, MOOD_NONE, SlowBalls, Sound_PlayABonus, 28},
-    {BONUS_LIFE, 290, 0, MOOD_CHEER, ExtraLife, Sound_PlayExtra, 308},
-    {BONUS_EXPLODE, 290, 63, MOOD_CHEER, ExplodeAll, Sound_PlayABonus, kNoCaption},
-    {BONUS_BAT_SMALL, 326, 189, MOOD_SULK, SmallBat, Sound_PlaySmaller, 168},
-    {BONUS_BAT_MEDIUM, 290, 84, MOOD_NONE, MediumBat, Sound_PlayABonus, 140},
-    {BONUS_BAT_LARGE, 290, 147, MOOD_NONE, LargeBat, Sound_PlayBigger, 112},
-    {BONUS_GUN, 290, 42, MOOD_CHEER, GunBat, Sound_PlayABonus, 196},
-    {BONUS_EXTRA_BALL, kAtOnce, kAtOnce, MOOD_NONE, ExtraBall, nullptr, kNoCaption},
-    {BONUS_FAST, 326, 21, MOOD_NONE, FastBalls, Sound_PlayABonus, 0},
-    {BONUS_EVIL_BALL, kAtOnce, kAtOnce, MOOD_NONE, EvilBall, nullptr, kNoCaption},
-    {BONUS_GRAVITY, 326, 105, MOOD_SULK, HeavyBalls, Sound_PlayABonus, 56},
-    {BONUS_FREEZE, 326, 126, MOOD_NONE, FreezeBat, Sound_PlayABonus, 280},
-    {BONUS_SHRINK, 326, 84, MOOD_NONE, ShrinkBat, Sound_PlaySmaller, 252},
-    {BONUS_GROW, 290, 210, MOOD_NONE, GrowBat, Sound_PlayBigger, 224},
-    {BONUS_INVADERS, 326, 168, MOOD_SULK, MarchingWall, SoundPlay_SpaceInvaders, kNoCaption},
+    {BONUS_FLOAT, MOOD_CHEER, FloatBalls, Sound_PlayABonus, SpriteRects::CAPTION_FLOAT},
+    {BONUS_SLOW, MOOD_NONE, SlowBalls, Sound_PlayABonus, SpriteRects::CAPTION_SLOW_BALLS},
+    {BONUS_LIFE, MOOD_CHEER, ExtraLife, Sound_PlayExtra, SpriteRects::CAPTION_EXTRA_LIFE},
+    {BONUS_EXPLODE, MOOD_CHEER, ExplodeAll, Sound_PlayABonus, kNoCaption},
+    {BONUS_BAT_SMALL, MOOD_SULK, SmallBat, Sound_PlaySmaller, SpriteRects::CAPTION_SMALL_BAT},
+    {BONUS_BAT_MEDIUM, MOOD_NONE, MediumBat, Sound_PlayABonus, SpriteRects::CAPTION_MEDIUM_BAT},
+    {BONUS_BAT_LARGE, MOOD_NONE, LargeBat, Sound_PlayBigger, SpriteRects::CAPTION_LARGE_BAT},
+    {BONUS_GUN, MOOD_CHEER, GunBat, Sound_PlayABonus, SpriteRects::CAPTION_GUN},
+    {BONUS_EXTRA_BALL, MOOD_NONE, ExtraBall, nullptr, kNoCaption},
+    {BONUS_FAST, MOOD_NONE, FastBalls, Sound_PlayABonus, SpriteRects::CAPTION_FAST_BALLS},
+    {BONUS_EVIL_BALL, MOOD_NONE, EvilBall, nullptr, kNoCaption},
+    {BONUS_GRAVITY, MOOD_SULK, HeavyBalls, Sound_PlayABonus, SpriteRects::CAPTION_HEAVY_BALLS},
+    {BONUS_FREEZE, MOOD_NONE, FreezeBat, Sound_PlayABonus, SpriteRects::CAPTION_FREEZE},
+    {BONUS_SHRINK, MOOD_NONE, ShrinkBat, Sound_PlaySmaller, SpriteRects::CAPTION_SHRINK},
+    {BONUS_GROW, MOOD_NONE, GrowBat, Sound_PlayBigger, SpriteRects::CAPTION_GROW},
+    {BONUS_INVADERS, MOOD_SULK, MarchingWall, SoundPlay_SpaceInvaders, kNoCaption},
 };
 
 static const BonusKindInfo *FindKind(int kind) {
@@ -145,7 +147,8 @@ void Bonus_SetActiveBonus(long brick, short kind) {
     const Brick &b = WallOfBricks[brick];
     BonusCapsule &c = allBonuses[brick];
     const BonusKindInfo *info = FindKind(kind);
-    if (info && info->srcX == kAtOnce) {
+    const SpriteRects::Capsule *capsule = SpriteRects::CapsuleOf(kind);
+    if (info && !capsule) {
         c.active = false;
         Bonus_MonkeyGotBonus(kind, Level_ScreenCoord(b.left + kExtraBallFromCorner),
                              Level_ScreenCoord(b.top + kExtraBallFromCorner));
@@ -166,8 +169,8 @@ void Bonus_SetActiveBonus(long brick, short kind) {
         c.active = false;
         return;
     }
-    c.srcX = info->srcX;
-    c.srcY = info->srcY;
+    c.srcX = static_cast<int16_t>(capsule->x);
+    c.srcY = static_cast<int16_t>(capsule->y);
     if (info->mood != MOOD_NONE)
         gWinLose = info->mood == MOOD_CHEER;
 }
@@ -188,7 +191,7 @@ void Bonus_DisplayCaption(short code) {
     const BonusKindInfo *info = FindKind(code - 1);
     if (!info || info->caption == kNoCaption)
         return;
-    tooltipsourceY = info->caption;
+    tooltipsourceY = SpriteRects::CaptionTop(static_cast<SpriteRects::Caption>(info->caption));
     Tooltipactive = true;
     timertooltip = 0;
 }
@@ -240,12 +243,14 @@ void Bonus_DisplayBonus() {
     for (const BonusCapsule &c : allBonuses) {
         if (!c.active)
             continue;
-        BlitTransparentSurface(surf_SpriteCollection, c.srcX, c.srcY, c.srcX + kCapsuleWidth, c.srcY + kCapsuleHeight,
+        BlitTransparentSurface(surf_SpriteCollection, c.srcX, c.srcY, c.srcX + SpriteRects::kCapsuleW,
+                               c.srcY + SpriteRects::kCapsuleH,
                                Level_ScreenCoord(c.x), Level_ScreenCoord(c.y));
     }
     if (Tooltipactive)
-        BlitTransparentSurface(surf_SpriteCollection, kCaptionSrcX, tooltipsourceY, kCaptionSrcX + kCaptionWidth,
-                               tooltipsourceY + kCaptionHeight, kCaptionX, tooltipY);
+        BlitTransparentSurface(surf_SpriteCollection, SpriteRects::kCaptionX, tooltipsourceY,
+                               SpriteRects::kCaptionX + SpriteRects::kCaptionW, tooltipsourceY + SpriteRects::kCaptionH,
+                               kCaptionX, tooltipY);
 }
 
 void Bonus_ResetBonus() {

@@ -1,6 +1,7 @@
 // Bonus capsules released by broken bricks: the kinds and what each does, their fall and
 // catch, and the sliding caption. Brick index i owns capsule slot i.
-// Needs: engine (random), audio (sounds), shell/glue (blits), play (balls, bat, player).
+// Needs: engine (random), audio (sounds), shell/glue (blits, the scene's size), play (balls,
+// bat, player, the sprite collection's capsules and captions).
 #pragma once
 #include <cstdint>
 

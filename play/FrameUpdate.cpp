@@ -8,6 +8,7 @@
 #include "engine/KGraphic.h"
 #include "level/BrickWall.h"
 #include "level/Explosions.h"
+#include "level/Playfield.h"
 #include "play/Balls.h"
 #include "play/Bonus.h"
 #include "play/GameLoop.h"
@@ -16,6 +17,7 @@
 #include "play/Scene.h"
 #include "shell/glue/GameInput.h"
 #include "shell/glue/Pointer.h"
+#include "shell/glue/Screen.h"
 
 float batPosition = 400.0f;
 int16_t curBat = BAT_MEDIUM;
@@ -45,7 +47,7 @@ static const float kAutoBelowLine = -5.0f;
 static const float kAutoLaunchVx = 0.4f;
 static const float kAutoLaunchVy = -1.0f;
 
-static const short kFieldLeft = 170, kFieldRight = 786, kSceneHeight = 600;
+static const short kFieldLeft = kPlayfieldLeft, kFieldRight = kPlayfieldRight;
 
 static void CollideAllBalls() {
     for (short i = 0; i < MAX_BALLS - 1; i++)
@@ -182,7 +184,7 @@ void MainGame_Interfer() {
         if (t - 1 <= 2)
             b.interfere = false;
         if (t > 0 && surf_island)
-            for (int y = 0; y < kSceneHeight - 2 * t; y += 2 * t)
+            for (int y = 0; y < kScreenHeight - 2 * t; y += 2 * t)
                 surf_island->blitFromBackToBack(kFieldLeft, y, kFieldRight, y + t, kFieldLeft, y + t);
         return;
     }

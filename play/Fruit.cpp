@@ -8,31 +8,24 @@
 #include "audio/Sound.h"
 #include "engine/KRandom.h"
 #include "level/LevelFile.h"
+#include "level/Playfield.h"
 #include "play/Bonus.h"
 #include "play/Player.h"
+#include "play/Sprites.h"
+#include "shell/glue/Screen.h"
 
 Fruit fruitswall[MAX_BRICKS];
 
-static const float kFruitFromCentre = 20.0f;
+// A fruit flies in a 40 x 40 box, thrown centred on its brick; its frames sit at the
+// box's top-left. The box's right side bounces off the right wall.
+static const float kFruitBox = 40.0f;
+static const float kFruitFromCentre = kFruitBox / 2;
 static const int kFruitScore = 100;
 static const float kFruitDepth = 20.0f;       // how far below its top a fruit is caught
-static const float kFallenOut = 600.0f;
-static const float kFruitWallLeft = 170.0f, kFruitWallRight = 746.0f;
+static const float kFallenOut = kScreenHeight;
+static const float kFruitWallLeft = kPlayfieldLeft, kFruitWallRight = kPlayfieldRight - kFruitBox;
 static const float kFruitGravity = 4.0f;
-static const int kFruitKindCount = 4;
 static const int kAnimDelayMin = 5, kAnimDelaySpread = 8;
-
-// Each kind is a block of frames, played row by row: the first frame, the frame size,
-// the x of the block's first column and the block's right and bottom ends.
-struct FruitKind {
-    int16_t srcX, srcY, width, height, startX, endX, endY;
-};
-static const FruitKind kFruitKinds[kFruitKindCount] = {
-    {0, 0, 31, 45, 0, 155, 135},
-    {155, 0, 26, 29, 155, 285, 87},
-    {0, 135, 31, 31, 0, 155, 228},
-    {155, 87, 27, 28, 155, 236, 171},
-};
 
 void Bonus_SpawnFruit(long brick) {
     const Brick &b = WallOfBricks[brick];
@@ -40,16 +33,16 @@ void Bonus_SpawnFruit(long brick) {
     f.active = true;
     f.x = b.left + b.centreX - kFruitFromCentre;
     f.y = b.top + b.centreY - kFruitFromCentre;
-    const FruitKind &k = kFruitKinds[KRandom::rand() % kFruitKindCount];
+    const SpriteRects::FruitBlock &k = SpriteRects::kFruit[KRandom::rand() % SpriteRects::kFruitKinds];
     f.vx = static_cast<float>(std::cos(static_cast<double>(KRandom::rand())));
     f.vy = static_cast<float>(std::sin(static_cast<double>(KRandom::rand())));
-    f.startX = k.startX;
-    f.srcX = k.srcX;
-    f.srcY = k.srcY;
-    f.frameWidth = k.width;
-    f.frameHeight = k.height;
-    f.endX = k.endX;
-    f.endY = k.endY;
+    f.startX = static_cast<int16_t>(k.x);
+    f.srcX = static_cast<int16_t>(k.x);
+    f.srcY = static_cast<int16_t>(k.y);
+    f.frameWidth = static_cast<int16_t>(k.frameW);
+    f.frameHeight = static_cast<int16_t>(k.frameH);
+    f.endX = static_cast<int16_t>(k.right());
+    f.endY = static_cast<int16_t>(k.bottom());
     f.animTick = 0;
     f.animDelay = static_cast<int16_t>(kAnimDelayMin + KRandom::rand() % kAnimDelaySpread);
 }

@@ -1,7 +1,8 @@
 // The fruit a broken brick throws: its flight under the level's gravity between the side
 // walls and its catch for 100 points. Fruit slot i belongs to brick i; the wall step
 // moves it and the wall drawing shows it.
-// Needs: engine (random), audio (sounds), level (the wall), play (catch zone, score).
+// Needs: engine (random), audio (sounds), level (the wall, the playfield's walls), play
+// (catch zone, score, the sprite collection's fruit), shell/glue (the scene's size).
 #pragma once
 #include <cstdint>
 

@@ -32,6 +32,7 @@
 #include "shell/glue/Vuz.h"
 
 bool gSelfRunningDemo = false;
+bool gTrialGame = false;
 int32_t gCurrentLevel = 1;
 int32_t gMaxLevel = 1;
 int32_t gAllowLevel = 1;
@@ -44,7 +45,6 @@ static const int kFadeFrames = 40;
 static const int kEventPumpsPerFrame = 11;
 static const int kAttractFireChance = 150;
 static const int kAttractFireHit = 5;
-static const short kAttractLabel[4] = {0, 350, 178, 411};
 static const short kAttractLabelX = 606, kAttractLabelY = 539;
 
 void MainGame_FreeLevel() {
@@ -160,9 +160,11 @@ static void NextLevel() {
     if (playerInfo.timeBonus >= 0)
         playerInfo.score += playerInfo.timeBonus;
     gCurrentLevel += 1;
-    MainGame_SaveHigherLevel(gCurrentLevel);
+    if (!gTrialGame)
+        MainGame_SaveHigherLevel(gCurrentLevel);
     if (gCurrentLevel > gMaxLevel) {
-        MainGame_ShowEnd();
+        if (!gTrialGame)
+            MainGame_ShowEnd();
         gGameIsReallyOver = true;
         return;
     }
@@ -204,8 +206,9 @@ static bool RunFrame(int &attractFrames) {
         if (attractFrames > ATTRACT_FRAMES)
             return false;
         if (surf_SpriteCollection)
-            BlitTransparentSurface(surf_SpriteCollection, kAttractLabel[0], kAttractLabel[1], kAttractLabel[2],
-                                   kAttractLabel[3], kAttractLabelX, kAttractLabelY);
+            BlitTransparentSurface(surf_SpriteCollection, SpriteRects::kDemoLabel.left, SpriteRects::kDemoLabel.top,
+                                   SpriteRects::kDemoLabel.right, SpriteRects::kDemoLabel.bottom, kAttractLabelX,
+                                   kAttractLabelY);
     } else if (Input_KeyDown(KEY_P)) {
         Do_Pause();
     }
@@ -249,7 +252,7 @@ bool Go_MainGame(bool selfRunning) {
     while (RunFrame(attractFrames) && !KWindow::isQuit() && !gGameIsReallyOver) {
     }
 
-    if (gSelfRunningDemo) {
+    if (gSelfRunningDemo || gTrialGame) {
         FreeGame();
         FreePanel();
         return true;

@@ -4,6 +4,11 @@
 #include <cstdint>
 
 extern bool gSelfRunningDemo;
+// A trial game (the level editor's test-play): it ends straight back to its caller when
+// its last level is cleared, its lives are lost or Escape is pressed, without the closing
+// doors, the end picture, the high scores or the game-over screen, and it never counts
+// as progress in "al.raw".
+extern bool gTrialGame;
 extern int32_t gCurrentLevel;
 extern int32_t gMaxLevel;
 extern int32_t gAllowLevel;

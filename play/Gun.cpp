@@ -8,6 +8,7 @@
 #include "level/BrickWall.h"
 #include "level/Collisions.h"
 #include "level/LevelFile.h"
+#include "level/Playfield.h"
 #include "play/Balls.h"
 #include "play/FrameUpdate.h"
 #include "play/Scene.h"
@@ -33,12 +34,16 @@ static const float kCasingFromBat = 12.0f, kCasingY = 465.0f, kCasingFall = 0.4f
 static const float kBulletFromBat = 27.0f, kBulletY = 449.0f, kBulletSpeed = -16.0f;
 static const float kBulletKick = 2.0f;
 static const int kInterfereFrames = 16;
-static const float kCasingLeft = 170.0f, kCasingRight = 772.0f, kCasingGone = 599.0f;
+// A case bounces off the left wall, and off the right one with its whole width inside.
+static const float kCasingLeft = kPlayfieldLeft;
+static const float kCasingRight = kPlayfieldRight - SpriteRects::kCasingSize;
+static const float kCasingGone = 599.0f;
 
-// Gun picture drawn over the monkeys; casings spin through 12 x 6 frames of 14 x 14.
+// Gun picture drawn over the monkeys; casings spin through the sprite collection's frames.
 static const int kGunX = 8, kGunY = 416;
-static const int kCasingFrame = 14, kCasingSheetW = 168, kCasingSheetH = 84, kCasingSheetY = 258;
-static const int kBulletSrc[4] = {163, 213, 172, 221};
+static const int kCasingFrame = SpriteRects::kCasingSize;
+static const int kCasingSheetW = SpriteRects::kCasingCols * kCasingFrame;
+static const int kCasingSheetH = SpriteRects::kCasingRows * kCasingFrame;
 
 // Fire held: start the animation, and from its 18th step loop back to the 7th so the
 // next step shoots again.
@@ -174,12 +179,15 @@ void MainGame_DisplayBullet() {
         if (cartouche[i].active) {
             SpinCasing(i);
             if (surf_SpriteCollection)
-                BlitTransparentSurface(surf_SpriteCollection, cartanimX[i], cartanimY[i] + kCasingSheetY,
-                                       cartanimX[i] + kCasingFrame, cartanimY[i] + kCasingSheetY + kCasingFrame,
+                BlitTransparentSurface(surf_SpriteCollection, SpriteRects::kCasingX + cartanimX[i],
+                                       SpriteRects::kCasingY + cartanimY[i],
+                                       SpriteRects::kCasingX + cartanimX[i] + kCasingFrame,
+                                       SpriteRects::kCasingY + cartanimY[i] + kCasingFrame,
                                        Level_ScreenCoord(cartouche[i].x), Level_ScreenCoord(cartouche[i].y));
         }
         if (bullet[i].active && surf_SpriteCollection)
-            BlitTransparentSurface(surf_SpriteCollection, kBulletSrc[0], kBulletSrc[1], kBulletSrc[2], kBulletSrc[3],
+            BlitTransparentSurface(surf_SpriteCollection, SpriteRects::kBullet.left, SpriteRects::kBullet.top,
+                                   SpriteRects::kBullet.right, SpriteRects::kBullet.bottom,
                                    Level_ScreenCoord(bullet[i].x), Level_ScreenCoord(bullet[i].y));
     }
 }

@@ -11,17 +11,24 @@
 PlayerInfo playerInfo;
 int16_t statusTick = 0;
 
+static_assert(NB_GLYPHS == SpriteRects::kGlyphCount, "one number glyph per glyph of the sprite collection");
+
+static constexpr NumberGlyph GlyphOfSheet(int i) {
+    return {SpriteRects::kGlyphs[i].symbol, SpriteRects::kGlyphs[i].left, SpriteRects::kGlyphs[i].right};
+}
+
+// The number font as the sprite collection lays it out.
 const NumberGlyph characters[NB_GLYPHS] = {
-    {'0', 92, 105}, {'1', 1, 8},   {'2', 8, 16},  {'3', 16, 27}, {'4', 27, 37},   {'5', 38, 47},
-    {'6', 47, 57},  {'7', 58, 68}, {'8', 68, 81}, {'9', 81, 92}, {':', 106, 112},
+    GlyphOfSheet(0), GlyphOfSheet(1), GlyphOfSheet(2), GlyphOfSheet(3), GlyphOfSheet(4),  GlyphOfSheet(5),
+    GlyphOfSheet(6), GlyphOfSheet(7), GlyphOfSheet(8), GlyphOfSheet(9), GlyphOfSheet(10),
 };
 
 static const int kStartLives = 3;
 static const int kStartTimeBonus = 999;
 static const int kFramesPerBonusPoint = 70;   // one point every 71 frames
-static const int kGlyphSheetX = 155;
-static const int kGlyphSheetY = 189;
-static const int kGlyphHeight = 13;
+static const int kGlyphSheetX = SpriteRects::kGlyphBaseX;
+static const int kGlyphSheetY = SpriteRects::kGlyphTop;
+static const int kGlyphHeight = SpriteRects::kGlyphBottom - SpriteRects::kGlyphTop;
 
 void Player_ResetPlayer() {
     Player_ResetStatus();

@@ -15,6 +15,7 @@
 #include "play/Player.h"
 #include "play/Sprites.h"
 #include "shell/glue/Pointer.h"
+#include "shell/glue/Screen.h"
 #include "shell/glue/Surfaces.h"
 #include "shell/glue/Vuz.h"
 
@@ -37,14 +38,13 @@ static const int32_t kFirstLastFrame = 34;
 static const long kCounterRight = 126;
 static const long kScoreY = 213, kTimeBonusY = 389, kLevelY = 480, kLivesY = 300;
 
-// Rope: one 87 x 8 piece of the sprite collection, ten times per strand.
-static const int kRopeSrcLeft = 156, kRopeSrcTop = 175, kRopeSrcRight = 243, kRopeSrcBottom = 183;
-static const int kRopePiece = 87;
+// Rope: one 87 x 8 piece of the sprite collection, laid end to end, ten times per strand.
+static const int kRopeSrcLeft = SpriteRects::kRope.left, kRopeSrcTop = SpriteRects::kRope.top;
+static const int kRopeSrcRight = SpriteRects::kRope.right, kRopeSrcBottom = SpriteRects::kRope.bottom;
+static const int kRopePiece = SpriteRects::kRope.width();
 static const int kRopeLeftEnd = 80;
 static const int kRopeUpperY = 537, kRopeLowerY = 563;
 static const int kRopeLowerStart = 880;
-static const int kSceneWidth = 800;
-static const int kSceneHeight = 600;
 
 // Wheel, monkeys and bat.
 static const int kWheelColumns = 5, kWheelCellW = 100, kWheelCellH = 80, kWheelDrawH = 75;
@@ -99,7 +99,7 @@ static void BlitRopePiece(int x, int y) {
 }
 
 void BlitMacRope(long offset) {
-    for (int k = 0; k < kSceneWidth; k += kRopePiece) {
+    for (int k = 0; k < kScreenWidth; k += kRopePiece) {
         BlitRopePiece(static_cast<int>(k + offset), kRopeUpperY);
         BlitRopePiece(static_cast<int>(kRopeLowerStart - k - offset), kRopeLowerY);
     }
@@ -127,7 +127,7 @@ void MainGame_BlitWheelSinge() {
     if (surf_Herbe)
         BlitPart(surf_Herbe, 0, 0, static_cast<int>(surf_Herbe->pictureWidth),
                  static_cast<int>(surf_Herbe->pictureHeight), 0,
-                 kSceneHeight - static_cast<int>(surf_Herbe->pictureHeight));
+                 kScreenHeight - static_cast<int>(surf_Herbe->pictureHeight));
     if (gunShootX >= 0) {
         MainGame_DisplayGun();
         return;

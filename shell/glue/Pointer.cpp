@@ -5,6 +5,7 @@
 #include "engine/KGraphic.h"
 #include "engine/KInput.h"
 #include "engine/KWindow.h"
+#include "shell/glue/Screen.h"
 #include "shell/glue/Surfaces.h"
 #include "shell/glue/Vuz.h"
 
@@ -19,8 +20,6 @@ static const int kPointerFrameHeight = 34;
 static const int kPointerFrames = 5;
 static const int kPointerRestCalls = 200;
 static const int kPointerFrameCalls = 5;
-static const int kSceneWidth = 800;
-static const int kSceneHeight = 600;
 
 bool InitialiseCursors() {
     mousePointer = CreateSurfaceFromFile(Vuz_MakeFilePath("data\\general\\curseur.bmp"));
@@ -63,7 +62,7 @@ void ShowPointer() {
     const int x = GetMouseX(), y = GetMouseY();
     if (!currentPointer)
         return;
-    if (x < 0 || x > kSceneWidth || y < 0 || y > kSceneHeight) {
+    if (x < 0 || x > kScreenWidth || y < 0 || y > kScreenHeight) {
         if (!systemCursorShown) {
             KInput::showSystemPointer(true);
             systemCursorShown = true;

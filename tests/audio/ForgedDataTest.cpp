@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "audio/EffectFiles.h"
 #include "audio/KAudioSource.h"
 #include "tests/audio/AudioFixtures.h"
 
@@ -13,22 +14,13 @@ using namespace audiotest;
 
 namespace {
 
-const char *const EFFECT_FILES[] = {
-    "monkeya.wav", "monkeyd.wav", "monkeyb.wav", "ballbat1.ogg", "ballbat2.ogg", "ballbat3.ogg",
-    "ballbatlow_2.ogg", "ballbatlow_3.ogg", "ballbatlow1.ogg", "ballbatmedium1.ogg", "ballbatmedium2.ogg",
-    "ballbatmedium3.ogg", "ballbatheavy1.ogg", "ballbatheavy2.ogg", "ballbatheavy3.ogg", "fruit_1.ogg",
-    "fruit_2.ogg", "fruit_3.ogg", "cassecaisse1.ogg", "cassecaisse2.ogg", "ballinaimant.ogg", "shoot.ogg",
-    "larger.ogg", "lower.ogg", "extralife.ogg", "cassecaissemetal1.ogg", "cassecaissemetal2.ogg",
-    "cassecaissemetal3.ogg", "caissewood1.ogg", "caissewood2.ogg", "caissewood3.ogg", "spaceinv.ogg",
-    "wall.ogg", "wall2.ogg",
-};
-
 TEST(ForgedSounds, EveryEffectLoadsAndIsHeardAndEveryTunePlays) {
     namespace fs = std::filesystem;
     const std::string audio = std::string(ZUMBO_TEST_GAME_DIR) + "/data/audio";
     ASSERT_TRUE(fs::is_directory(audio)) << "no generated data in " << audio << " (build the data target)";
     std::set<std::string> effects;
-    for (const char *name : EFFECT_FILES) {
+    for (const SoundEffectFile &effect : kEffectFiles) {
+        const char *name = effect.name;
         effects.insert(name);
         KAudioSource sound;
         ASSERT_EQ(sound.loadSample((audio + "/" + name).c_str(), 100, false, 1), 1) << name;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/EffectFiles.h"
 #include "audio/KAudioSource.h"
 #include "audio/Music.h"
 #include "audio/Sound.h"
@@ -23,8 +24,6 @@ namespace {
 
 TempFolder *gameDir;
 std::vector<int16_t> musicRef;
-
-const char *const WAV_EFFECTS[] = {"monkeya.wav", "monkeyd.wav", "monkeyb.wav"};
 
 // Every effect slot but the magnet hum, which never stops.
 std::vector<KAudioSource **> EffectSlots() {
@@ -86,16 +85,9 @@ protected:
         std::filesystem::create_directories(audio);
         ASSERT_TRUE(EncodeOgg(audio + "/effect.ogg", 1, 22050, Tone(1, 22050, 4000, 600, 0.4)));
         Bytes ogg = ReadBytes(audio + "/effect.ogg");
-        for (const std::string name : {"ballbat1", "ballbat2", "ballbat3", "ballbatlow_2", "ballbatlow_3",
-                                       "ballbatlow1", "ballbatmedium1", "ballbatmedium2", "ballbatmedium3",
-                                       "ballbatheavy1", "ballbatheavy2", "ballbatheavy3", "fruit_1", "fruit_2",
-                                       "fruit_3", "cassecaisse1", "cassecaisse2", "ballinaimant", "shoot",
-                                       "larger", "lower", "extralife", "cassecaissemetal1", "cassecaissemetal2",
-                                       "cassecaissemetal3", "caissewood1", "caissewood2", "caissewood3",
-                                       "spaceinv", "wall", "wall2"})
-            WriteBytes(audio + "/" + name + ".ogg", ogg);
-        for (const char *name : WAV_EFFECTS)
-            WriteBytes(audio + "/" + name, Wav16(1, 22050, std::vector<int16_t>(3000, 2000)));
+        for (const SoundEffectFile &effect : kEffectFiles)
+            WriteBytes(audio + "/" + effect.name,
+                       EffectIsWave(effect.name) ? Wav16(1, 22050, std::vector<int16_t>(3000, 2000)) : ogg);
         ASSERT_TRUE(EncodeOgg(audio + "/monkey2.ogg", 2, 44100, Tone(2, 44100, 30000, 220, 0.5)));
         musicRef = DecodeOggFile(audio + "/monkey2.ogg");
         KMiscTools::setBaseFolder(gameDir->path().c_str());

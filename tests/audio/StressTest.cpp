@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "audio/EffectFiles.h"
 #include "audio/KAudioSource.h"
 #include "audio/Music.h"
 #include "audio/Sound.h"
@@ -29,15 +30,8 @@ void MakeGameSounds(const TempFolder &dir) {
     std::filesystem::create_directories(audio);
     EncodeOgg(audio + "/effect.ogg", 1, 22050, Tone(1, 22050, 3000, 700, 0.3));
     Bytes ogg = ReadBytes(audio + "/effect.ogg");
-    for (const char *name : {"ballbat1", "ballbat2", "ballbat3", "ballbatlow_2", "ballbatlow_3", "ballbatlow1",
-                             "ballbatmedium1", "ballbatmedium2", "ballbatmedium3", "ballbatheavy1", "ballbatheavy2",
-                             "ballbatheavy3", "fruit_1", "fruit_2", "fruit_3", "cassecaisse1", "cassecaisse2",
-                             "ballinaimant", "shoot", "larger", "lower", "extralife", "cassecaissemetal1",
-                             "cassecaissemetal2", "cassecaissemetal3", "caissewood1", "caissewood2", "caissewood3",
-                             "spaceinv", "wall", "wall2"})
-        WriteBytes(audio + "/" + name + ".ogg", ogg);
-    for (const char *name : {"monkeya.wav", "monkeyd.wav", "monkeyb.wav"})
-        WriteBytes(audio + "/" + name, Wav8(1, 11025, Bytes(2000, 0xA0)));
+    for (const SoundEffectFile &effect : kEffectFiles)
+        WriteBytes(audio + "/" + effect.name, EffectIsWave(effect.name) ? Wav8(1, 11025, Bytes(2000, 0xA0)) : ogg);
     EncodeOgg(audio + "/monkey2.ogg", 2, 44100, Tone(2, 44100, 20000, 220, 0.4));
     EncodeOgg(audio + "/gov.ogg", 1, 32000, Tone(1, 32000, 700, 330, 0.4));   // shorter than a buffer
 }

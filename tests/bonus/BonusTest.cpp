@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "play/Sprites.h"
 #include "tests/bonus/BonusFixtures.h"
 
 using namespace bonustest;
@@ -48,12 +49,12 @@ protected:
 
 enum Mood { NONE, SULK, CHEER };
 
+// The picture of each kind is the sprite collection's (SpriteRects::CapsuleOf).
 struct CapsuleCase {
     int kind;
-    int srcX, srcY;
     Mood mood;
     const char *sound;
-    int caption;   // -1: none
+    int caption;   // a SpriteRects::Caption, -1: none
     std::function<void()> before;
     std::function<void()> check;
 };
@@ -61,45 +62,50 @@ struct CapsuleCase {
 TEST_F(BonusTest, EveryCapsuleKindHasItsPictureMoodEffectSoundAndCaption) {
     Ball *ball = nullptr;
     const std::vector<CapsuleCase> cases = {
-        {BONUS_FLOAT, 290, 231, CHEER, "fruit_3.ogg", 84, [] { playerInfo.heavyBalls = true; },
+        {BONUS_FLOAT, CHEER, "fruit_3.ogg", SpriteRects::CAPTION_FLOAT, [] { playerInfo.heavyBalls = true; },
          [] {
              EXPECT_TRUE(playerInfo.lightBalls);
              EXPECT_EQ(playerInfo.lightBallsTimer, 450);
              EXPECT_FALSE(playerInfo.heavyBalls);
          }},
         // divided to the last bit: for these speeds a multiplication by 1 / 1.5 rounds otherwise
-        {BONUS_SLOW, 290, 21, NONE, "fruit_3.ogg", 28, [&] { ball = &fixture::PutBall(2, 400, 300, 1.21f, -0.61f); },
+        {BONUS_SLOW, NONE, "fruit_3.ogg", SpriteRects::CAPTION_SLOW_BALLS,
+         [&] { ball = &fixture::PutBall(2, 400, 300, 1.21f, -0.61f); },
          [&] {
              EXPECT_EQ(ball->vx, 1.21f / 1.5f);
              EXPECT_EQ(ball->vy, -0.61f / 1.5f);
              EXPECT_NE(ball->vx, 1.21f * (1 / 1.5f));
          }},
-        {BONUS_LIFE, 290, 0, CHEER, "extralife.ogg", 308, nullptr, [] { EXPECT_EQ(playerInfo.lives, 4); }},
-        {BONUS_EXPLODE, 290, 63, CHEER, "fruit_3.ogg", -1, nullptr, [] { EXPECT_TRUE(playerInfo.explodeAll); }},
-        {BONUS_BAT_SMALL, 326, 189, SULK, "lower.ogg", 168, nullptr, [] { EXPECT_EQ(curBat, BAT_SMALL); }},
-        {BONUS_BAT_MEDIUM, 290, 84, NONE, "fruit_3.ogg", 140, [] { curBat = BAT_GUN; },
+        {BONUS_LIFE, CHEER, "extralife.ogg", SpriteRects::CAPTION_EXTRA_LIFE, nullptr,
+         [] { EXPECT_EQ(playerInfo.lives, 4); }},
+        {BONUS_EXPLODE, CHEER, "fruit_3.ogg", -1, nullptr, [] { EXPECT_TRUE(playerInfo.explodeAll); }},
+        {BONUS_BAT_SMALL, SULK, "lower.ogg", SpriteRects::CAPTION_SMALL_BAT, nullptr,
+         [] { EXPECT_EQ(curBat, BAT_SMALL); }},
+        {BONUS_BAT_MEDIUM, NONE, "fruit_3.ogg", SpriteRects::CAPTION_MEDIUM_BAT, [] { curBat = BAT_GUN; },
          [] { EXPECT_EQ(curBat, BAT_MEDIUM); }},
-        {BONUS_BAT_LARGE, 290, 147, NONE, "larger.ogg", 112, nullptr, [] { EXPECT_EQ(curBat, BAT_LARGE); }},
-        {BONUS_GUN, 290, 42, CHEER, "fruit_3.ogg", 196, nullptr, [] { EXPECT_EQ(curBat, BAT_GUN); }},
-        {BONUS_FAST, 326, 21, NONE, "fruit_3.ogg", 0, [&] { ball = &fixture::PutBall(2, 400, 300, 3, -3); },
+        {BONUS_BAT_LARGE, NONE, "larger.ogg", SpriteRects::CAPTION_LARGE_BAT, nullptr,
+         [] { EXPECT_EQ(curBat, BAT_LARGE); }},
+        {BONUS_GUN, CHEER, "fruit_3.ogg", SpriteRects::CAPTION_GUN, nullptr, [] { EXPECT_EQ(curBat, BAT_GUN); }},
+        {BONUS_FAST, NONE, "fruit_3.ogg", SpriteRects::CAPTION_FAST_BALLS,
+         [&] { ball = &fixture::PutBall(2, 400, 300, 3, -3); },
          [&] {
              EXPECT_FLOAT_EQ(ball->vx, 4.5f);
              EXPECT_FLOAT_EQ(ball->vy, -4.5f);
          }},
-        {BONUS_GRAVITY, 326, 105, SULK, "fruit_3.ogg", 56, [] { playerInfo.lightBalls = true; },
+        {BONUS_GRAVITY, SULK, "fruit_3.ogg", SpriteRects::CAPTION_HEAVY_BALLS, [] { playerInfo.lightBalls = true; },
          [] {
              EXPECT_TRUE(playerInfo.heavyBalls);
              EXPECT_EQ(playerInfo.heavyBallsTimer, 450);
              EXPECT_FALSE(playerInfo.lightBalls);
          }},
-        {BONUS_FREEZE, 326, 126, NONE, "fruit_3.ogg", 280, nullptr,
+        {BONUS_FREEZE, NONE, "fruit_3.ogg", SpriteRects::CAPTION_FREEZE, nullptr,
          [] {
              EXPECT_TRUE(playerInfo.batFrozen);
              EXPECT_EQ(playerInfo.batFrozenTimer, 100);
          }},
-        {BONUS_SHRINK, 326, 84, NONE, "lower.ogg", 252, nullptr, [] { EXPECT_EQ(curBat, BAT_SMALL); }},
-        {BONUS_GROW, 290, 210, NONE, "larger.ogg", 224, nullptr, [] { EXPECT_EQ(curBat, BAT_LARGE); }},
-        {BONUS_INVADERS, 326, 168, SULK, "spaceinv.ogg", -1, nullptr,
+        {BONUS_SHRINK, NONE, "lower.ogg", SpriteRects::CAPTION_SHRINK, nullptr, [] { EXPECT_EQ(curBat, BAT_SMALL); }},
+        {BONUS_GROW, NONE, "larger.ogg", SpriteRects::CAPTION_GROW, nullptr, [] { EXPECT_EQ(curBat, BAT_LARGE); }},
+        {BONUS_INVADERS, SULK, "spaceinv.ogg", -1, nullptr,
          [] {
              EXPECT_TRUE(playerInfo.spaceInvaders);
              EXPECT_EQ(playerInfo.spaceInvadersTimer, 50);
@@ -118,8 +124,10 @@ TEST_F(BonusTest, EveryCapsuleKindHasItsPictureMoodEffectSoundAndCaption) {
             BonusCapsule &c = Release(k.kind);
             ASSERT_TRUE(c.active);
             EXPECT_EQ(c.kind, k.kind);
-            EXPECT_EQ(c.srcX, k.srcX);
-            EXPECT_EQ(c.srcY, k.srcY);
+            const SpriteRects::Capsule *picture = SpriteRects::CapsuleOf(k.kind);
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(c.srcX, picture->x);
+            EXPECT_EQ(c.srcY, picture->y);
             EXPECT_FLOAT_EQ(c.x, kBrickLeft + 20 - 16);
             EXPECT_FLOAT_EQ(c.y, kBrickTop + 10 - 16);
             EXPECT_EQ(gWinLose, k.mood == NONE ? moodBefore : k.mood == CHEER);
@@ -128,7 +136,8 @@ TEST_F(BonusTest, EveryCapsuleKindHasItsPictureMoodEffectSoundAndCaption) {
             EXPECT_FALSE(c.active);
             k.check();
             EXPECT_EQ(Tooltipactive, k.caption >= 0);
-            EXPECT_EQ(tooltipsourceY, k.caption);
+            EXPECT_EQ(tooltipsourceY,
+                      k.caption >= 0 ? SpriteRects::CaptionTop(SpriteRects::Caption(k.caption)) : -1);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "play/Sprites.h"
 #include "tests/bonus/BonusFixtures.h"
 
 using namespace bonustest;
@@ -36,13 +37,7 @@ protected:
 };
 
 TEST_F(FruitTest, SpawnStartsAtTheBrickCentreWithItsKindsFrames) {
-    struct Kind {
-        int srcX, srcY, w, h, startX, endX, endY;
-    };
-    const Kind kinds[4] = {{0, 0, 31, 45, 0, 155, 135},
-                           {155, 0, 26, 29, 155, 285, 87},
-                           {0, 135, 31, 31, 0, 155, 228},
-                           {155, 87, 27, 28, 155, 236, 171}};
+    const SpriteRects::FruitBlock *kinds = SpriteRects::kFruit;   // each played from its first frame to its end
     std::set<int> seen;
     for (int i = 0; i < 60; i++) {
         fixture::PutBrick(i, 200, 100 + i, 260, 120 + i);   // centre 30, 10
@@ -57,18 +52,18 @@ TEST_F(FruitTest, SpawnStartsAtTheBrickCentreWithItsKindsFrames) {
         EXPECT_LE(f.animDelay, 12);
         EXPECT_EQ(f.animTick, 0);
         int kind = -1;
-        for (int k = 0; k < 4; k++)
-            if (f.srcX == kinds[k].srcX && f.srcY == kinds[k].srcY)
+        for (int k = 0; k < SpriteRects::kFruitKinds; k++)
+            if (f.srcX == kinds[k].x && f.srcY == kinds[k].y)
                 kind = k;
         ASSERT_GE(kind, 0) << f.srcX << ", " << f.srcY;
         seen.insert(kind);
-        EXPECT_EQ(f.frameWidth, kinds[kind].w);
-        EXPECT_EQ(f.frameHeight, kinds[kind].h);
-        EXPECT_EQ(f.startX, kinds[kind].startX);
-        EXPECT_EQ(f.endX, kinds[kind].endX);
-        EXPECT_EQ(f.endY, kinds[kind].endY);
+        EXPECT_EQ(f.frameWidth, kinds[kind].frameW);
+        EXPECT_EQ(f.frameHeight, kinds[kind].frameH);
+        EXPECT_EQ(f.startX, kinds[kind].x);
+        EXPECT_EQ(f.endX, kinds[kind].x + kinds[kind].cols * kinds[kind].frameW);
+        EXPECT_EQ(f.endY, kinds[kind].y + kinds[kind].rows * kinds[kind].frameH);
     }
-    EXPECT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen.size(), static_cast<size_t>(SpriteRects::kFruitKinds));
 }
 
 TEST_F(FruitTest, BlockPlaysOnceRowByRowThenHoldsItsLastFrame) {

@@ -1,7 +1,7 @@
 // zumbo.ini read the way the game reads it (substring search, first hit after the
 // section header), and the help page's content.
 #include "tests/forge_levels/ForgedSet.h"
-#include "tools/forge/levels/BonusKinds.h"
+#include "tools/levelkit/BonusKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -50,9 +50,9 @@ TEST(HelpPage, ExplainsEveryBonusControlAndSavedFile) {
     for (const forge::BonusKind &b : forge::kBonusKinds) {
         SCOPED_TRACE(b.word);
         EXPECT_NE(page.find(std::string("<h3>") + b.title + "</h3>"), std::string::npos);
-        if (b.capsuleX >= 0) {
-            const std::string position = "background-position: -" + std::to_string(b.capsuleX) + "px -" +
-                                         std::to_string(b.capsuleY) + "px";
+        if (const SpriteRects::Capsule *c = b.capsule()) {
+            const std::string position = "background-position: -" + std::to_string(c->x) + "px -" +
+                                         std::to_string(c->y) + "px";
             EXPECT_NE(page.find(position), std::string::npos) << position;
         }
     }

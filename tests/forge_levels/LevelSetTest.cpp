@@ -1,9 +1,10 @@
 // The forged level set read back byte by byte: every map as the game's loader and
 // wall rules see it, the spread of bonuses and strengths, and repeatable output.
+#include "level/Playfield.h"
 #include "tests/forge_levels/ForgedSet.h"
 #include "tools/forge/common/BrickDesigns.h"
 #include "tools/forge/common/ForgeNames.h"
-#include "tools/forge/levels/BonusKinds.h"
+#include "tools/levelkit/BonusKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,8 @@ TEST(ForgedLevels, EveryBrickSurvivesTheLoadAndIsARealDesign) {
             EXPECT_EQ(b.bottom - b.top, d->h);
             EXPECT_EQ(b.centreX, d->w / 2.0f);
             EXPECT_EQ(b.centreY, d->h / 2.0f);
-            EXPECT_TRUE(b.left >= 170 && b.right <= 786 && b.bottom <= 380) << "outside the wall area";
+            EXPECT_TRUE(b.left >= kPlayfieldLeft && b.right <= kPlayfieldRight && b.bottom <= 380)
+                << "outside the wall area";
             EXPECT_EQ(b.hits, 0);
             EXPECT_EQ(b.explodeTick, 0);
             EXPECT_EQ(b.spare1, 0.0f);

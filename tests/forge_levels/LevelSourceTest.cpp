@@ -1,8 +1,8 @@
 // The level source format: how grids and placed bricks become bricks, and that every
 // faulty source is refused with its file and line, by the library and by the tool.
 #include "tests/forge_levels/ForgedSet.h"
-#include "tools/forge/levels/LevelRules.h"
-#include "tools/forge/levels/LevelSource.h"
+#include "tools/levelkit/LevelRules.h"
+#include "tools/levelkit/LevelSource.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +122,7 @@ TEST(LevelSource, FaultySourcesAreRefusedWithTheirLine) {
         {"nothing to break", kHeader + "place stone 200 40 999\n", "no brick the level waits for"},
         {"marching wall reaches the monkeys",
          kHeader + "place plank 200 350 1 invaders\nplace plank 300 350 1 random\n",
-         "bad.lvl: 2 marching or surprise bricks could push the lowest brick (bottom 370)"},
+         "bad.lvl:6: 2 marching or surprise bricks could push the lowest brick (bottom 370)"},
         {"required brick sealed in stone",
          kHeader + "key x stone 999\nkey p short_red 1\ngrid 300 40\n|xxxxxx|\n|xxxxxx|\n|xxppxx|\n|xx..xx|\n"
                    "|xxxxxx|\n|xxxxxx|\nend\n",

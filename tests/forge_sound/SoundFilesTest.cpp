@@ -1,5 +1,6 @@
 // The forged sounds in the game folder: every file the game loads is there, decodes to
 // clean, non-silent sound of the right length and form, and the tunes loop without a click.
+#include "audio/EffectFiles.h"
 #include "tests/forge_sound/SoundDecode.h"
 #include "tools/forge/common/ForgeNames.h"
 #include "tools/forge/sound/Effects.h"
@@ -29,15 +30,12 @@ constexpr double kMaxLoopJump = 0.06;   // last sample to first, of full scale
 constexpr double kEndLevel = 0.33;      // a loop's first and last quarter second, to its whole
 
 // Every effect the game's sound table loads, spelt as the game spells them.
-const std::vector<std::string> kEffectNames = {
-    "monkeya.wav", "monkeyd.wav", "monkeyb.wav", "ballbat1.ogg", "ballbat2.ogg", "ballbat3.ogg",
-    "ballbatlow_2.ogg", "ballbatlow_3.ogg", "ballbatlow1.ogg", "ballbatmedium1.ogg",
-    "ballbatmedium2.ogg", "ballbatmedium3.ogg", "ballbatheavy1.ogg", "ballbatheavy2.ogg",
-    "ballbatheavy3.ogg", "fruit_1.ogg", "fruit_2.ogg", "fruit_3.ogg", "cassecaisse1.ogg",
-    "cassecaisse2.ogg", "ballinaimant.ogg", "shoot.ogg", "larger.ogg", "lower.ogg", "extralife.ogg",
-    "cassecaissemetal1.ogg", "cassecaissemetal2.ogg", "cassecaissemetal3.ogg", "caissewood1.ogg",
-    "caissewood2.ogg", "caissewood3.ogg", "spaceinv.ogg", "wall.ogg", "wall2.ogg",
-};
+const std::vector<std::string> kEffectNames = [] {
+    std::vector<std::string> names;
+    for (const SoundEffectFile &f : kEffectFiles)
+        names.push_back(f.name);
+    return names;
+}();
 const std::vector<std::string> kScreenTunes = {"monkey2.ogg", "monkey5.ogg", "gov.ogg", "monkey4.ogg"};
 
 bool audioFolderReady() { return fs::is_directory(kAudio); }

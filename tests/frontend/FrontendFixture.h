@@ -23,6 +23,7 @@
 #include "frontend/HighScreen.h"
 #include "play/Sprites.h"
 #include "shell/glue/Pointer.h"
+#include "shell/glue/Screen.h"
 #include "shell/glue/Surfaces.h"
 #include "shell/glue/Vuz.h"
 #include "tests/support/GameDir.h"
@@ -133,8 +134,8 @@ protected:
         KMiscTools::setMessageBoxHook(nullptr);
     }
     void openWindow() {
-        ASSERT_TRUE(KWindow::createGameWindow(800, 600, 16, true, "ZumboRumble"));
-        KGraphic::setScreenSize(800, 600, 16);
+        ASSERT_TRUE(KWindow::createGameWindow(kScreenWidth, kScreenHeight, kScreenDepth, true, "ZumboRumble"));
+        KGraphic::setScreenSize(kScreenWidth, kScreenHeight, kScreenDepth);
         KGraphic::setDefaultWorldView();
     }
     // After every flip: the test's look at the frame, then the frame's draws are dropped.

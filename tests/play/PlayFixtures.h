@@ -28,6 +28,7 @@
 #include "play/Scene.h"
 #include "play/Sprites.h"
 #include "shell/glue/GameInput.h"
+#include "shell/glue/Screen.h"
 
 namespace fixture {
 
@@ -46,7 +47,7 @@ inline void RecordMessage(const char *, const char *) {}
 // of a typical map, the generator at its start.
 inline void ResetGame() {
     Headless::reset();
-    KGraphic::setScreenSize(800, 600, 16);
+    KGraphic::setScreenSize(kScreenWidth, kScreenHeight, kScreenDepth);
     KMiscTools::setMessageBoxHook(RecordMessage);
     std::memset(WallOfBricks, 0, sizeof(WallOfBricks));
     std::memset(allBalls, 0, sizeof(allBalls));

@@ -7,6 +7,7 @@
 #include "engine/KWindow.h"
 #include "engine/platform/Headless.h"
 #include "shell/glue/Pointer.h"
+#include "shell/glue/Screen.h"
 #include "tests/support/GameDir.h"
 
 class ShellFixture : public ::testing::Test {
@@ -19,8 +20,8 @@ protected:
         pointerRestTicks = pointerFrameTicks = pointerFrameX = 0;
     }
     void openGameWindow() {
-        ASSERT_TRUE(KWindow::createGameWindow(800, 600, 16, true, "ZumboRumble"));
-        KGraphic::setScreenSize(800, 600, 16);
+        ASSERT_TRUE(KWindow::createGameWindow(kScreenWidth, kScreenHeight, kScreenDepth, true, "ZumboRumble"));
+        KGraphic::setScreenSize(kScreenWidth, kScreenHeight, kScreenDepth);
         KGraphic::setDefaultWorldView();
     }
     testsupport::GameDir dir;

@@ -2,7 +2,7 @@
 // are cut from the game's sprite collection with CSS, so the page shows exactly the
 // capsules the player sees falling.
 #include "tools/forge/levels/HelpPage.h"
-#include "tools/forge/levels/BonusKinds.h"
+#include "tools/levelkit/BonusKinds.h"
 
 #include <string>
 
@@ -55,9 +55,9 @@ footer { text-align: center; font-size: 13px; color: #7a4e24; padding-bottom: 30
 )";
 
 std::string capsuleFrame(const BonusKind &b) {
-    if (b.capsuleX >= 0)
+    if (const SpriteRects::Capsule *c = b.capsule())
         return "<div class=\"frame\"><div class=\"capsule\" style=\"background-image: url('" + std::string(kSpriteSheet) +
-               "'); background-position: -" + std::to_string(b.capsuleX) + "px -" + std::to_string(b.capsuleY) +
+               "'); background-position: -" + std::to_string(c->x) + "px -" + std::to_string(c->y) +
                "px;\"></div></div>";
     const char *style = b.kind == 10 ? "ball" : b.kind == 14 ? "evil" : "surprise";
     const char *mark = b.kind == 10 ? "+1" : b.kind == 14 ? "!" : "?";

@@ -1,7 +1,7 @@
 // level_preview <levelsfolder> <out.png>: draws every level of the folder on one
 // sheet (bricks in their design colours, bonus kinds written on them) for review.
 #include "tools/forge/common/BrickDesigns.h"
-#include "tools/forge/levels/LevelRules.h"
+#include "tools/levelkit/LevelRules.h"
 #include "tools/forge/levels/LevelSet.h"
 
 #include <cairo.h>

@@ -1,15 +1,19 @@
 // Sizes and places the game relies on when it draws the scene pictures: sheet cells,
 // the status panel's counters, the rope track, the grass overlay.
+// Needs: shell/glue/Screen.h (the scene's size), level/Playfield.h (the walls).
 #pragma once
+
+#include "level/Playfield.h"
+#include "shell/glue/Screen.h"
 
 namespace scene {
 
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 600;
+using ::kScreenWidth;
+using ::kScreenHeight;
 
-// Island: left status panel, playfield, right border.
-constexpr int kPanelRight = 170;
-constexpr int kPlayfieldRight = 786;
+// Island: left status panel, playfield, right border; the panel ends at the left wall.
+constexpr int kPanelRight = kPlayfieldLeft;
+using ::kPlayfieldRight;
 constexpr int kCounterRightX = 126;     // numbers are drawn right-aligned here
 constexpr int kCounterHeight = 13;
 constexpr int kCounterY[4] = {213, 300, 389, 480};   // score, lives, bonus, level

@@ -1,5 +1,6 @@
 // The end screen (a JPEG): the monkeys celebrating on the beach under fireworks and
 // confetti, with CONGRATULATIONS in carved letters.
+#include "shell/glue/Screen.h"
 #include "tools/forge/screens/Monkey.h"
 #include "tools/forge/screens/Scenery.h"
 #include "tools/forge/screens/Screens.h"
@@ -11,7 +12,7 @@ namespace screens {
 
 namespace {
 
-constexpr int kWidth = 800, kHeight = 600;
+constexpr int kWidth = kScreenWidth, kHeight = kScreenHeight;   // a full-screen picture
 constexpr int kJpegQuality = 92;
 
 void drawFirework(cairo_t *cr, double x, double y, double r, unsigned colour) {

@@ -1,6 +1,7 @@
 // The game-over screen: a gloomy beach with two sulking monkeys and GAME OVER in big
 // letters, plus six moods of the lettering (still, shaking, cracked, dripping, dimmed,
 // squashed) cut at the spot where the game flickers between them.
+#include "shell/glue/Screen.h"
 #include "tools/forge/screens/Monkey.h"
 #include "tools/forge/screens/Scenery.h"
 #include "tools/forge/screens/Screens.h"
@@ -14,7 +15,7 @@ namespace screens {
 
 namespace {
 
-constexpr int kWidth = 800, kHeight = 600;
+constexpr int kWidth = kScreenWidth, kHeight = kScreenHeight;   // a full-screen picture
 // The variants are drawn at (223, 288); 354 wide keeps them centred on the screen.
 const Box kVariantBox{223, 288, 354, 160};
 constexpr double kLetterSize = 66;

@@ -1,5 +1,6 @@
 // The high-score screen: a sunset beach, a monkey holding up the trophy, and the score
 // board whose flat ink matches the font pictures; with the lit Back button.
+#include "shell/glue/Screen.h"
 #include "tools/forge/screens/Monkey.h"
 #include "tools/forge/screens/Scenery.h"
 #include "tools/forge/screens/ScoreBoard.h"
@@ -12,7 +13,7 @@ namespace screens {
 
 namespace {
 
-constexpr int kWidth = 800, kHeight = 600;
+constexpr int kWidth = kScreenWidth, kHeight = kScreenHeight;   // a full-screen picture
 
 const LitPicture kBackLit{"data/general/ENGLISH/menu/backhson.bmp", 293, 495, 92, 50};
 const Box kBackSign{296, 499, 85, 42};     // hot rectangle (288, 500)-(380, 540)

@@ -1,5 +1,6 @@
 // The main menu: the title screen with its signpost of buttons and the level chooser, and
 // the lit buttons and arrows cut from the same screen drawn lit, so they cover their twins exactly.
+#include "shell/glue/Screen.h"
 #include "tools/forge/screens/Monkey.h"
 #include "tools/forge/screens/Scenery.h"
 #include "tools/forge/screens/Screens.h"
@@ -11,7 +12,7 @@ namespace screens {
 
 namespace {
 
-constexpr int kWidth = 800, kHeight = 600;
+constexpr int kWidth = kScreenWidth, kHeight = kScreenHeight;   // a full-screen picture
 constexpr double kHorizon = 292, kShore = 392;
 
 enum { LIT_PLAY, LIT_OPTIONS, LIT_QUIT, LIT_LEFT, LIT_RIGHT, LIT_COUNT };

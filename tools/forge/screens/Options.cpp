@@ -1,5 +1,6 @@
 // The options screen: a notice board with the music and effects rows, their volume
 // troughs and arrows, the reset button and Back; the lit pictures and the volume bar.
+#include "shell/glue/Screen.h"
 #include "tools/forge/screens/Monkey.h"
 #include "tools/forge/screens/Scenery.h"
 #include "tools/forge/screens/Screens.h"
@@ -11,7 +12,7 @@ namespace screens {
 
 namespace {
 
-constexpr int kWidth = 800, kHeight = 600;
+constexpr int kWidth = kScreenWidth, kHeight = kScreenHeight;   // a full-screen picture
 
 enum { LIT_BACK, LIT_MUSIC_DOWN, LIT_MUSIC_UP, LIT_EFFECTS_DOWN, LIT_EFFECTS_UP, LIT_RESET, LIT_COUNT };
 const LitPicture kLit[LIT_COUNT] = {

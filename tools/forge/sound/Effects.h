@@ -1,5 +1,5 @@
-// The game's sound effects: one renderer per kind of sound and the table that names
-// every file the sound forge writes under data/audio/, with its variant and loudness.
+// The game's sound effects: one renderer per kind of sound, and every effect file the
+// game loads (audio/EffectFiles.h) with the renderer, variant and loudness that make it.
 #pragma once
 
 #include "tools/forge/sound/SoundKit.h"
@@ -34,6 +34,7 @@ struct EffectFile {
     bool loops;   // a loop keeps its ends as they are
 };
 
+// In the order of the game's kEffectFiles.
 const std::vector<EffectFile> &effectFiles();
 Mono renderEffect(const EffectFile &file);
 

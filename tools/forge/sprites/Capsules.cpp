@@ -266,10 +266,12 @@ void icon(cairo_t *cr, atlas::CapsuleIcon which) {
 } // namespace
 
 void drawCapsules(cairo_t *cr) {
-    for (const atlas::Capsule &c : atlas::kCapsules) {
+    for (size_t i = 0; i < std::size(SpriteRects::kCapsules); ++i) {
+        const SpriteRects::Capsule &c = SpriteRects::kCapsules[i];
+        const atlas::CapsuleLook &look = atlas::kCapsuleLooks[i];
         enterRect(cr, c.x, c.y, c.x + atlas::kCapsuleW, c.y + atlas::kCapsuleH);
-        pill(cr, c.good);
-        icon(cr, c.icon);
+        pill(cr, look.good);
+        icon(cr, look.icon);
         cairo_restore(cr);
     }
 }

@@ -112,9 +112,9 @@ void enterRect(cairo_t *cr, int left, int top, int right, int bottom) {
 }
 
 void drawCaptions(cairo_t *cr) {
-    for (int i = 0; i < 12; ++i) {
-        enterRect(cr, atlas::kCaptionX, i * atlas::kCaptionH, atlas::kCaptionX + atlas::kCaptionW,
-                  (i + 1) * atlas::kCaptionH);
+    for (int i = 0; i < SpriteRects::CAPTION_COUNT; ++i) {
+        const atlas::Rect r = atlas::captionRect(i);
+        enterRect(cr, r.left, r.top, r.right, r.bottom);
         caption(cr, atlas::kCaptions[i]);
         cairo_restore(cr);
     }

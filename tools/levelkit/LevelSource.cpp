@@ -1,8 +1,8 @@
 // Reader of the level sources: directives, the brick key, grids of symbols and
 // single placed bricks. Every complaint names the file and line it comes from.
-#include "tools/forge/levels/LevelSource.h"
+#include "tools/levelkit/LevelSource.h"
 #include "tools/forge/common/BrickDesigns.h"
-#include "tools/forge/levels/BonusKinds.h"
+#include "tools/levelkit/BonusKinds.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -13,10 +13,6 @@
 namespace forge {
 
 namespace {
-
-constexpr int kDefaultGridLeft = 178;
-constexpr int kDefaultGridTop = 40;
-constexpr int kDefaultCell = 20;
 
 struct KeyEntry {
     int design;
@@ -224,6 +220,12 @@ bool readSetting(Reader &r, const std::vector<std::string> &w) {
     return true;
 }
 
+// A comment line before anything but comments: part of the level's heading notes.
+bool isHeadingNote(const LevelPlan &plan, const std::string &raw, int line) {
+    const size_t first = raw.find_first_not_of(" \t");
+    return first != std::string::npos && raw[first] == '#' && plan.notes.size() == static_cast<size_t>(line - 1);
+}
+
 bool isSetting(const std::string &w) {
     return w == "island" || w == "music" || w == "gravity" || w == "maxspeed" || w == "increment";
 }
@@ -276,6 +278,8 @@ bool parseLevel(const std::string &text, const std::string &source, LevelPlan &p
             continue;
         }
         const std::vector<std::string> w = words(stripComment(raw));
+        if (isHeadingNote(plan, raw, r.line))
+            plan.notes.push_back(raw);
         if (w.empty())
             continue;
         if (isSetting(w[0]))
@@ -302,7 +306,7 @@ bool parseLevel(const std::string &text, const std::string &source, LevelPlan &p
     return ok;
 }
 
-bool loadLevelFile(const std::string &path, LevelPlan &plan, std::string &error) {
+bool loadLevelFile(const std::string &path, LevelPlan &plan, std::string &error, bool namedByPath) {
     std::ifstream f(path, std::ios::binary);
     if (!f) {
         error = path + ": cannot read";
@@ -310,7 +314,7 @@ bool loadLevelFile(const std::string &path, LevelPlan &plan, std::string &error)
     }
     std::ostringstream all;
     all << f.rdbuf();
-    const size_t slash = path.find_last_of('/');
+    const size_t slash = namedByPath ? std::string::npos : path.find_last_of('/');
     return parseLevel(all.str(), slash == std::string::npos ? path : path.substr(slash + 1), plan, error);
 }
 

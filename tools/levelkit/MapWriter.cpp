@@ -1,6 +1,6 @@
 // Writes a level map byte by byte in little-endian order, so the file is the same
 // on every machine: header, four names, used brick slots, then zeroed slots.
-#include "tools/forge/levels/MapWriter.h"
+#include "tools/levelkit/MapWriter.h"
 #include "tools/forge/common/BrickDesigns.h"
 
 #include <algorithm>

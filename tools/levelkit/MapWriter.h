@@ -1,7 +1,8 @@
 // The level map file: a checked level plan written as the game's fixed-size,
 // little-endian record of physics, file names and 200 brick slots.
+// Needs: the level plan, tools/forge/common (the brick designs).
 #pragma once
-#include "tools/forge/levels/LevelSource.h"
+#include "tools/levelkit/LevelSource.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,0 +1,124 @@
+// The editor's files: every shipped source opened and saved unedited compiles to the
+// forged map's bytes; maps and level sets are written only for sound levels; a failed
+// save leaves the old file and the level unsaved.
+#include "tests/editor/EditorFixtures.h"
+#include "tests/support/TempFolder.h"
+#include "tools/editor/EditorFiles.h"
+#include "tools/levelkit/LevelRules.h"
+#include "tools/levelkit/LevelWriter.h"
+#include "tools/levelkit/MapWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+using testsupport::readFileBytes;
+using testsupport::TempFolder;
+
+TEST(EditorFiles, EveryShippedSourceOpenedAndSavedCompilesToItsForgedMap) {
+    const std::vector<std::string> sources = editortest::shippedSources();
+    ASSERT_EQ(sources.size(), 32u);
+    TempFolder dir;
+    ASSERT_TRUE(dir.ok());
+    for (size_t i = 0; i < sources.size(); ++i) {
+        SCOPED_TRACE(sources[i]);
+        EditorDoc doc;
+        std::string error;
+        ASSERT_TRUE(Editor_OpenFile(doc, sources[i], error)) << error;
+        const std::string saved = dir.file(Editor_FileName(sources[i]));
+        ASSERT_TRUE(Editor_SaveFile(doc, saved, error)) << error;
+        forge::LevelPlan back;
+        ASSERT_TRUE(forge::loadLevelFile(saved, back, error)) << error;
+        EXPECT_TRUE(forge::checkLevel(back).empty());
+        const std::vector<uint8_t> forged = readFileBytes(editortest::forgedMap(static_cast<int>(i) + 1));
+        ASSERT_EQ(forged.size(), forge::kMapSize) << "the game folder's forged map";
+        EXPECT_EQ(forge::buildMap(back), forged);
+        ASSERT_TRUE(Editor_ExportMap(back, dir.file("level.map"), error)) << error;
+        EXPECT_EQ(readFileBytes(dir.file("level.map")), forged);
+    }
+}
+
+TEST(EditorFiles, SavingKeepsTheNotesAndNamesBricksByTheirNewLines) {
+    TempFolder dir;
+    EditorDoc doc;
+    std::string error;
+    ASSERT_TRUE(Editor_OpenFile(doc, editortest::shippedSources().front(), error)) << error;
+    Editor_AddBricks(doc, {editortest::brick("stone", 700, 300, 999)}, false);
+    ASSERT_TRUE(Editor_SaveFile(doc, dir.file("mine.lvl"), error)) << error;
+    const std::string text = testsupport::readFileText(dir.file("mine.lvl"));
+    EXPECT_EQ(text.rfind("# First Light", 0), 0u) << text;
+    EXPECT_EQ(doc.plan.source, "mine.lvl");
+    const int line = doc.plan.bricks.back().line;
+    ASSERT_GT(line, 0);
+    std::istringstream in(text);
+    std::string at;
+    for (int i = 0; i < line; ++i)
+        std::getline(in, at);
+    EXPECT_EQ(at, "place stone 700 300 999");
+}
+
+TEST(EditorFiles, AFailedSaveLeavesTheOldFileAndTheLevelUnsaved) {
+    TempFolder dir;
+    std::filesystem::create_directory(dir.file("taken.lvl"));   // a folder where the file would go
+    EditorDoc doc;
+    Editor_TakeLevel(doc, editortest::soundLevel(), "");
+    Editor_SetMusic(doc, "tune5.ogg");
+    std::string error;
+    EXPECT_FALSE(Editor_SaveFile(doc, dir.file("taken.lvl"), error));
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    EXPECT_TRUE(Editor_IsModified(doc));
+    EXPECT_EQ(doc.path, "");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("taken.lvl")));
+}
+
+TEST(EditorFiles, NoMapIsWrittenForALevelWithProblems) {
+    TempFolder dir;
+    forge::LevelPlan plan = editortest::soundLevel();
+    plan.bricks.push_back(editortest::brick("plank", 180, 40));   // overlaps the first
+    std::string error;
+    EXPECT_FALSE(Editor_ExportMap(plan, dir.file("bad.map"), error));
+    EXPECT_NE(error.find("overlaps"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("bad.map")));
+}
+
+TEST(EditorFiles, ALevelSetHoldsItsCatalogueAndMapsInOrder) {
+    TempFolder dir;
+    const std::vector<std::string> shipped = editortest::shippedSources();
+    const std::vector<std::string> chosen = {shipped[4], shipped[0], shipped[31]};
+    std::ostringstream log;
+    ASSERT_TRUE(Editor_ExportSet(chosen, dir.file("myset"), log)) << log.str();
+    EXPECT_EQ(testsupport::readFileText(dir.file("myset/zumbo.ini")),
+              "[DATA]\nlevelcount=3\n[LEVELS]\nL1=level01.map\nL2=level02.map\nL3=level03.map\n");
+    const int forgedNumbers[] = {5, 1, 32};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(readFileBytes(dir.file("myset/maps/" + forge::mapFileName(i + 1))),
+                  readFileBytes(editortest::forgedMap(forgedNumbers[i])))
+            << i;
+}
+
+TEST(EditorFiles, ALevelSetWithAFaultySourceIsNotWrittenAtAll) {
+    TempFolder dir;
+    testsupport::writeFileText(dir.file("bad.lvl"), forge::writeLevelSource([] {
+                                   forge::LevelPlan p = editortest::soundLevel();
+                                   p.bricks.push_back(editortest::brick("stone", 700, 360, 5));
+                                   return p;
+                               }()));
+    std::ostringstream log;
+    EXPECT_FALSE(Editor_ExportSet({editortest::shippedSources().front(), dir.file("bad.lvl")}, dir.file("set"), log));
+    EXPECT_NE(log.str().find("bad.lvl:"), std::string::npos) << log.str();
+    EXPECT_NE(log.str().find("does not look like a brick of strength 5"), std::string::npos) << log.str();
+    EXPECT_FALSE(std::filesystem::exists(dir.file("set")));
+    EXPECT_FALSE(Editor_ExportSet({}, dir.file("set"), log));
+}
+
+TEST(EditorFiles, MapPathSitsBesideTheSource) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"castle.lvl", "castle.map"},
+        {"levels/castle.lvl", "levels/castle.map"},
+        {"my.levels/castle", "my.levels/castle.map"},
+        {"/a/b.c/d.e.lvl", "/a/b.c/d.e.map"},
+    };
+    for (const auto &[source, map] : cases)
+        EXPECT_EQ(Editor_MapPathFor(source), map) << source;
+}

@@ -1,0 +1,75 @@
+// The terminal commands: each reads its sources with the level kit, so a problem is
+// reported exactly as the data forge reports it.
+#include "tools/editor/EditorCli.h"
+#include "tools/editor/EditorFiles.h"
+#include "tools/levelkit/LevelRules.h"
+
+#include <vector>
+
+static const char kUsage[] =
+    "usage: zumbo_editor [SOURCE]\n"
+    "       zumbo_editor --check SOURCE...\n"
+    "       zumbo_editor --export SOURCE MAP\n"
+    "       zumbo_editor --export-set FOLDER SOURCE...\n";
+
+// Problems of one source, the file named as it was given.
+static int CheckOne(const std::string &path, std::ostream &out) {
+    forge::LevelPlan plan;
+    std::string error;
+    if (!forge::loadLevelFile(path, plan, error, true)) {
+        out << error << "\n";
+        return 1;
+    }
+    const std::vector<std::string> problems = forge::checkLevel(plan);
+    for (const std::string &p : problems)
+        out << p << "\n";
+    return problems.empty() ? 0 : 1;
+}
+
+static int Check(int argc, const char *const *argv, std::ostream &out) {
+    int status = 0;
+    for (int i = 2; i < argc; ++i)
+        status |= CheckOne(argv[i], out);
+    return status;
+}
+
+static int Export(const char *source, const char *map, std::ostream &err) {
+    if (CheckOne(source, err) != 0)
+        return 1;
+    forge::LevelPlan plan;
+    std::string error;
+    if (!forge::loadLevelFile(source, plan, error) || !Editor_ExportMap(plan, map, error)) {
+        err << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+static int ExportSet(int argc, const char *const *argv, std::ostream &err) {
+    const std::vector<std::string> sources(argv + 3, argv + argc);
+    return Editor_ExportSet(sources, argv[2], err) ? 0 : 1;
+}
+
+static int Mistake(std::ostream &err) {
+    err << kUsage;
+    return 2;
+}
+
+int Editor_RunCommandLine(int argc, const char *const *argv, EditorOptions *options, std::ostream &out,
+                          std::ostream &err) {
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (first == "--help") {
+        out << kUsage;
+        return 0;
+    }
+    if (first == "--check")
+        return argc >= 3 ? Check(argc, argv, out) : Mistake(err);
+    if (first == "--export")
+        return argc == 4 ? Export(argv[2], argv[3], err) : Mistake(err);
+    if (first == "--export-set")
+        return argc >= 4 ? ExportSet(argc, argv, err) : Mistake(err);
+    if (argc > 2 || (argc == 2 && first.compare(0, 1, "-") == 0))
+        return Mistake(err);
+    options->source = first;
+    return -1;
+}

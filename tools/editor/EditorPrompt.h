@@ -1,0 +1,17 @@
+// The file prompts: "open" lists the level sources of the level's folder (Up and Down
+// pick, Return opens), "save as" takes a name typed on the keyboard (Return saves,
+// ".lvl" added when missing). Escape leaves either.
+// Needs: the editor's state and commands, tools/levelkit (the sources of a folder).
+#pragma once
+#include "tools/editor/EditorState.h"
+
+void EditorPrompt_Open(EditorState &s);
+void EditorPrompt_SaveAs(EditorState &s);
+
+// A key pressed while a prompt is up (every key goes to it); `shift` held or not.
+void EditorPrompt_Key(EditorState &s, EKeyboardLayout key, bool shift);
+
+void EditorPrompt_Draw(const EditorState &s);
+
+// The folder a prompt looks in: the level's own, else the working folder.
+std::string EditorPrompt_Folder(const EditorState &s);

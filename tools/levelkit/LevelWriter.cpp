@@ -1,0 +1,254 @@
+// Writes a plan as a level source. Grids are chosen only where reading them back
+// cannot change the bricks' order: a stretch of consecutive bricks on one 20-pixel
+// lattice, each after the previous in reading order (top to bottom, left to right),
+// none sharing a cell. The text is read back before it is returned; should it ever
+// differ, the plain form (every brick a place line) is returned instead.
+#include "tools/levelkit/LevelWriter.h"
+#include "tools/forge/common/BrickDesigns.h"
+#include "tools/levelkit/BonusKinds.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace forge {
+
+namespace {
+
+constexpr int kCell = kDefaultCell;
+constexpr size_t kShortestGrid = 3;   // a shorter stretch reads better as place lines
+constexpr const char kPlainSymbols[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr const char kBonusSymbols[] = "123456789";
+constexpr const char kSpareSymbols[] = "0!$%&*+-/:;<=>?@^_~";
+
+using Kind = std::tuple<int, int, int>;   // design, strength, bonus
+using Cell = std::pair<int, int>;
+
+Kind kindOf(const PlacedBrick &b) { return {b.design, b.strength, b.bonus}; }
+
+// The shortest decimal text that reads back as exactly `v`.
+std::string number(float v) {
+    char text[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(v));
+        if (std::strtof(text, nullptr) == v)
+            break;
+    }
+    return text;
+}
+
+// "" for a bonus kind the source format has no word for.
+std::string bonusWord(int kind) {
+    if (kind == kNoBonus)
+        return "none";
+    for (const BonusKind &b : kBonusKinds)
+        if (b.kind == kind)
+            return b.word;
+    return "";
+}
+
+std::string strengthAndBonus(const PlacedBrick &b) {
+    return std::to_string(b.strength) + (b.bonus == kNoBonus ? "" : "  " + bonusWord(b.bonus));
+}
+
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+struct Writer {
+    const LevelPlan &plan;
+    std::map<Kind, char> symbols;
+    std::string keys, body;
+};
+
+bool symbolFree(const Writer &w, char c) {
+    for (const auto &entry : w.symbols)
+        if (entry.second == c)
+            return false;
+    return true;
+}
+
+// Letters of the design's name come first (its colour word first), so the grid reads
+// like the shipped sources; bonus bricks take digits.
+std::string symbolChoices(const Kind &kind) {
+    const std::string name = kBrickDesigns[std::get<0>(kind)].name;
+    std::string choices = std::get<2>(kind) == kNoBonus ? "" : kBonusSymbols;
+    const size_t underscore = name.rfind('_');
+    const std::string words = (underscore == std::string::npos ? "" : name.substr(underscore + 1)) + name;
+    for (char c : words)
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            choices += c;
+    for (char c : words)
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            choices += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return choices + kPlainSymbols + kBonusSymbols + kSpareSymbols;
+}
+
+bool fitsCells(const PlacedBrick &b) {
+    const BrickDesign &d = kBrickDesigns[b.design];
+    return d.w % kCell == 0 && d.h % kCell == 0 && !bonusWord(b.bonus).empty();
+}
+
+void chooseSymbols(Writer &w) {
+    for (const PlacedBrick &b : w.plan.bricks) {
+        const Kind kind = kindOf(b);
+        if (!fitsCells(b) || w.symbols.count(kind))
+            continue;
+        for (char c : symbolChoices(kind))
+            if (symbolFree(w, c)) {
+                w.symbols[kind] = c;
+                break;
+            }
+    }
+}
+
+bool onGrid(const Writer &w, const PlacedBrick &b) { return fitsCells(b) && w.symbols.count(kindOf(b)); }
+
+bool readsAfter(const PlacedBrick &a, const PlacedBrick &b) {
+    return b.top > a.top || (b.top == a.top && b.left > a.left);
+}
+
+// Marks the brick's cells, relative to the stretch's first brick; false on a shared cell.
+bool takeCells(const PlacedBrick &first, const PlacedBrick &b, std::set<Cell> &cells) {
+    if ((b.left - first.left) % kCell != 0 || (b.top - first.top) % kCell != 0)
+        return false;
+    const BrickDesign &d = kBrickDesigns[b.design];
+    const int col = floorDiv(b.left - first.left, kCell), row = floorDiv(b.top - first.top, kCell);
+    for (int r = 0; r < d.h / kCell; ++r)
+        for (int c = 0; c < d.w / kCell; ++c)
+            if (cells.count({row + r, col + c}))
+                return false;
+    for (int r = 0; r < d.h / kCell; ++r)
+        for (int c = 0; c < d.w / kCell; ++c)
+            cells.insert({row + r, col + c});
+    return true;
+}
+
+// One past the last brick of the grid stretch starting at `first` (first itself when
+// the brick cannot start one).
+size_t stretchEnd(const Writer &w, size_t first) {
+    const std::vector<PlacedBrick> &bricks = w.plan.bricks;
+    if (!onGrid(w, bricks[first]))
+        return first;
+    std::set<Cell> cells;
+    takeCells(bricks[first], bricks[first], cells);
+    size_t end = first + 1;
+    while (end < bricks.size() && onGrid(w, bricks[end]) && readsAfter(bricks[end - 1], bricks[end]) &&
+           takeCells(bricks[first], bricks[end], cells))
+        ++end;
+    return end;
+}
+
+void writeGrid(Writer &w, size_t first, size_t end) {
+    const std::vector<PlacedBrick> &bricks = w.plan.bricks;
+    int left = bricks[first].left, right = left, bottom = bricks[first].top;
+    for (size_t i = first; i < end; ++i) {
+        const BrickDesign &d = kBrickDesigns[bricks[i].design];
+        left = std::min(left, bricks[i].left);
+        right = std::max(right, bricks[i].left + d.w);
+        bottom = std::max(bottom, bricks[i].top + d.h);
+    }
+    const int top = bricks[first].top;
+    std::vector<std::string> rows((bottom - top) / kCell, std::string((right - left) / kCell, '.'));
+    for (size_t i = first; i < end; ++i) {
+        const BrickDesign &d = kBrickDesigns[bricks[i].design];
+        const int col = (bricks[i].left - left) / kCell, row = (bricks[i].top - top) / kCell;
+        for (int r = 0; r < d.h / kCell; ++r)
+            for (int c = 0; c < d.w / kCell; ++c)
+                rows[row + r][col + c] = w.symbols.at(kindOf(bricks[i]));
+    }
+    w.body += "\ngrid " + std::to_string(left) + " " + std::to_string(top) + "\n";
+    for (const std::string &row : rows)
+        w.body += "|" + row + "|\n";
+    w.body += "end\n";
+}
+
+void writePlace(Writer &w, const PlacedBrick &b, bool afterGrid) {
+    w.body += std::string(afterGrid ? "\n" : "") + "place " + kBrickDesigns[b.design].name + " " +
+              std::to_string(b.left) + " " + std::to_string(b.top) + " " + strengthAndBonus(b) + "\n";
+}
+
+void writeKeys(Writer &w, const std::set<Kind> &used) {
+    std::set<Kind> written;
+    for (const PlacedBrick &b : w.plan.bricks) {   // in order of first appearance
+        const Kind kind = kindOf(b);
+        if (!used.count(kind) || written.count(kind))
+            continue;
+        written.insert(kind);
+        char line[96];
+        std::snprintf(line, sizeof line, "key %c %-13s %s\n", w.symbols.at(kind), kBrickDesigns[b.design].name,
+                      strengthAndBonus(b).c_str());
+        w.keys += line;
+    }
+}
+
+std::string settingsText(const LevelPlan &p) {
+    std::string text;
+    for (const std::string &note : p.notes)
+        text += note + "\n";
+    return text + "island    " + p.island + "\nmusic     " + p.music + "\ngravity   " + number(p.gravity) +
+           "\nmaxspeed  " + number(p.maxSpeed) + "\nincrement " + number(p.increment) + "\n";
+}
+
+std::string withGrids(const LevelPlan &plan) {
+    Writer w{plan, {}, {}, {}};
+    chooseSymbols(w);
+    std::set<Kind> used;
+    bool afterGrid = true;
+    for (size_t i = 0; i < plan.bricks.size();) {
+        const size_t end = stretchEnd(w, i);
+        if (end - i >= kShortestGrid) {
+            for (size_t k = i; k < end; ++k)
+                used.insert(kindOf(plan.bricks[k]));
+            writeGrid(w, i, end);
+            afterGrid = true;
+            i = end;
+        } else {
+            writePlace(w, plan.bricks[i++], afterGrid);
+            afterGrid = false;
+        }
+    }
+    writeKeys(w, used);
+    return settingsText(plan) + (w.keys.empty() ? "" : "\n" + w.keys) + w.body;
+}
+
+std::string plain(const LevelPlan &plan) {
+    std::string body = "\n";
+    for (const PlacedBrick &b : plan.bricks)
+        body += std::string("place ") + kBrickDesigns[b.design].name + " " + std::to_string(b.left) + " " +
+                std::to_string(b.top) + " " + strengthAndBonus(b) + "\n";
+    return settingsText(plan) + body;
+}
+
+bool readsBackAs(const std::string &text, const LevelPlan &plan) {
+    LevelPlan back;
+    std::string error;
+    return parseLevel(text, plan.source, back, error) && sameLevel(back, plan);
+}
+
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+} // namespace
+
+std::string writeLevelSource(const LevelPlan &plan) {
+    const std::string text = withGrids(plan);
+    return readsBackAs(text, plan) ? text : plain(plan);
+}
+
+bool sameLevel(const LevelPlan &a, const LevelPlan &b) {
+    if (a.island != b.island || a.music != b.music || !sameBits(a.gravity, b.gravity) ||
+        !sameBits(a.maxSpeed, b.maxSpeed) || !sameBits(a.increment, b.increment) ||
+        a.bricks.size() != b.bricks.size())
+        return false;
+    for (size_t i = 0; i < a.bricks.size(); ++i) {
+        const PlacedBrick &x = a.bricks[i], &y = b.bricks[i];
+        if (x.design != y.design || x.left != y.left || x.top != y.top || x.strength != y.strength ||
+            x.bonus != y.bonus)
+            return false;
+    }
+    return true;
+}
+
+} // namespace forge

@@ -1,0 +1,21 @@
+// A level plan written back as a level source, the way a person writes one: the heading
+// notes, the settings, a key per kind of brick, grids for the bricks that sit on 20-pixel
+// cells, place lines for the rest. Reading the text back gives the same plan, bricks in
+// the same order, so it compiles to the same map bytes.
+// Needs: the level kit's reader and the brick designs.
+#pragma once
+#include "tools/levelkit/LevelSource.h"
+
+#include <string>
+
+namespace forge {
+
+// The source text of `plan`. Bricks are written in their order in the plan; a stretch
+// of them that a grid would read back in that same order becomes a grid.
+std::string writeLevelSource(const LevelPlan &plan);
+
+// True when the two plans compile to the same map: the same island, tune and physics
+// (to the bit) and the same bricks (design, place, strength, bonus) in the same order.
+bool sameLevel(const LevelPlan &a, const LevelPlan &b);
+
+} // namespace forge
