@@ -1,6 +1,7 @@
-// Full screen on a display without an 800 x 600 mode (Xvfb at 1280 x 1024): the scene is
-// scaled to fit and letterboxed, drawing and the grab stay in scene pixels, and the
-// pointer maps back into scene coordinates.
+// The scene drawn at another size than its own: full screen on a display without an 800 x
+// 600 mode (Xvfb at 1280 x 1024), letterboxed, and a window at twice the scene's size.
+// Drawing and the grab stay in scene pixels, and the pointer maps back into scene
+// coordinates; a window left to find its own size fits the desktop.
 #include "engine/KGraphic.h"
 #include "engine/KInput.h"
 #include "engine/KMiscTools.h"
@@ -18,17 +19,26 @@ using namespace testpictures;
 
 namespace {
 
-TEST(SdlFullScreen, LetterboxedSceneKeepsScenePixelsAndPointer)
+struct ScaleCase {
+    const char *what;
+    bool windowed;
+    int scale;                     // KWindow::setWindowScale before the window opens
+    int viewWidth, viewHeight;     // where the scene lands in the window, 0: the desktop's
+    int edge;                      // how far in from the scene's edges the pointer can go:
+                                   // a window larger than the screen has parts off it
+};
+
+void ExpectScenePixelsAndPointer(const ScaleCase &c)
 {
-    if (!getenv("DISPLAY"))
-        GTEST_SKIP() << "no DISPLAY: the full-screen test needs an X server (run under xvfb-run)";
+    SCOPED_TRACE(c.what);
     KMiscTools::setMessageBoxHook([](const char *, const char *) {});
+    KWindow::setWindowScale(c.scale);
     KWindow window;
-    ASSERT_TRUE(KWindow::createGameWindow(800, 600, 16, false, "engine full screen"));
-    EXPECT_EQ(KWindow::getWindowHandle(), nullptr);
+    ASSERT_TRUE(KWindow::createGameWindow(800, 600, 16, c.windowed, "engine scaled scene"));
+    KWindow::setWindowScale(1);
     SDL_DisplayMode desktop;
     ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
-    const bool scaled = !(desktop.w == 800 && desktop.h == 600);
+    const bool scaled = c.viewWidth ? c.viewWidth != 800 : !(desktop.w == 800 && desktop.h == 600);
 
     char tmpl[] = "/tmp/zumbo-fs-XXXXXX";
     const std::string dir = mkdtemp(tmpl);
@@ -41,6 +51,12 @@ TEST(SdlFullScreen, LetterboxedSceneKeepsScenePixelsAndPointer)
         block.blitRect(0, 0, 80, 60, 0, 0);
         block.blitRect(0, 0, 80, 60, 720, 540);
         KWindow::flipBackBuffer(true);
+    }
+    if (c.viewWidth) {
+        GLint view[4];
+        glGetIntegerv(GL_VIEWPORT, view);
+        EXPECT_EQ(view[2], c.viewWidth);
+        EXPECT_EQ(view[3], c.viewHeight);
     }
     KGraphic grab;
     ASSERT_TRUE(grab.grabFrontBuffer());
@@ -57,7 +73,8 @@ TEST(SdlFullScreen, LetterboxedSceneKeepsScenePixelsAndPointer)
     EXPECT_GT(red(725, 545), 200) << "bottom-right block";
     EXPECT_LT(red(400, 300) + green(400, 300), 20) << "centre stays black";
 
-    for (int x : {0, 1, 10, 399, 400, 401, 408, 416, 799}) {   // every warp reads back exactly
+    const int e = c.edge;
+    for (int x : {e, e + 1, e + 10, 399, 400, 401, 408, 416, 799 - e}) {   // every warp reads back exactly
         KInput::mousePointerTo(x, 300);
         EXPECT_EQ(KInput::getMouseX(), x);
         EXPECT_EQ(KInput::getMouseY(), 300);
@@ -66,15 +83,28 @@ TEST(SdlFullScreen, LetterboxedSceneKeepsScenePixelsAndPointer)
     for (int step = 0; step < 20; step++)   // the pad's steering: 8 pixels a frame, read anew
         KInput::mousePointerTo(KInput::getMouseX() + 8, KInput::getMouseY());
     EXPECT_EQ(KInput::getMouseX(), 560);
-    KInput::mousePointerTo(10, 590);
-    EXPECT_EQ(KInput::getMouseX(), 10);
-    EXPECT_EQ(KInput::getMouseY(), 590);
+    KInput::mousePointerTo(10 + e, 590 - e);
+    EXPECT_EQ(KInput::getMouseX(), 10 + e);
+    EXPECT_EQ(KInput::getMouseY(), 590 - e);
     if (scaled) {
         int gx = 0, gy = 0;
         SDL_GetGlobalMouseState(&gx, &gy);
-        EXPECT_NE(gy, 590) << "the pointer was placed in the stretched scene";
+        EXPECT_NE(gy, 590 - e) << "the pointer was placed in the stretched scene";
     }
     system(("rm -rf '" + dir + "'").c_str());
+}
+
+TEST(SdlScaledScene, KeepsScenePixelsAndPointer)
+{
+    if (!getenv("DISPLAY"))
+        GTEST_SKIP() << "no DISPLAY: the scaled-scene test needs an X server (run under xvfb-run)";
+    const ScaleCase cases[] = {
+        {"full screen, letterboxed over the desktop", false, 1, 0, 0, 0},
+        {"a window at twice the size (larger than this screen)", true, 2, 1600, 1200, 90},
+        {"a window left to fit the desktop (1280 x 1024: once)", true, 0, 800, 600, 0},
+    };
+    for (const ScaleCase &c : cases)
+        ExpectScenePixelsAndPointer(c);
 }
 
 } // namespace

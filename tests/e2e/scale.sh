@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The game's window on a large screen (an X server of 2560 x 1600 of its own): it opens at
+# twice 800 x 600, and its menu, scaled down by two, matches the menu of a window opened
+# with --scale 1 closely. A click on Quit at twice its place ends the game. Screenshots
+# of both menus go to <shots>.
+# Usage: scale.sh <build dir> <xclose> <shots dir>
+set -euo pipefail
+if [ -z "${ZUMBO_SCALE_SCREEN:-}" ]; then
+  command -v xvfb-run >/dev/null || { echo "no xvfb-run"; exit 77; }
+  export ZUMBO_SCALE_SCREEN=1
+  exec xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp" "$0" "$@"
+fi
+build=$1 xclose=$2 shots=$3
+. "$(dirname "$0")/lib.sh"
+mkdir -p "$shots"
+command -v compare >/dev/null || { echo "no imagemagick"; exit 77; }
+
+game=$(e2e_game_folder "$build")
+trap 'rm -rf "$game"' EXIT
+printf '\001' > "$game/data/fullscreen.stt"   # windowed
+
+# open_menu <scale>: starts the game (with --scale when given), presses Play in the
+# dialog and waits for the menu; sets pid and win.
+open_menu() {
+  local scale=$1 size=$(($1 * 800))x$(($1 * 600)) spots=()
+  if [ "$scale" = 2 ]; then
+    (cd /tmp && exec "$game/zumbo") &
+  else
+    (cd /tmp && exec "$game/zumbo" --scale "$scale") &
+  fi
+  pid=$!
+  dialog=$(e2e_wait_window 420 260) || e2e_fail "the start-up dialog did not show"
+  sleep 0.5
+  e2e_click "$dialog" 340 216
+  win=$(e2e_wait_window $(($1 * 800)) $(($1 * 600))) || e2e_fail "no ${size} game window (scale $scale)"
+  # the sand, the palm leaves and the sea of the menu, at the window's scale
+  for spot in 700,560=E0C082 690,250=4BB559 500,300=1D9CD3; do
+    at=${spot%%=*}
+    spots+=("$((${at%,*} * scale)),$((${at#*,} * scale))=${spot#*=}")
+  done
+  e2e_wait_screen "$win" 30 "${spots[@]}" || e2e_fail "the menu did not show at scale $scale"
+  # The pointer onto the sand, by a click there (which does nothing in the menu): the game
+  # reads where the last button event left the pointer.
+  e2e_click "$win" $((20 * scale)) $((580 * scale))
+  sleep 1
+}
+
+open_menu 2
+import -window "$win" "$shots/scale-2x-menu.png"
+e2e_click "$win" $((413 * 2)) $((490 * 2))     # QUIT, (350, 468)-(477, 513), at twice its place
+e2e_wait_exit "$pid" 20
+[ "$e2e_status" = 0 ] || e2e_fail "the 2x game did not end on Quit: $e2e_status"
+
+open_menu 1
+import -window "$win" "$shots/scale-1x-menu.png"
+"$xclose" "$win"
+e2e_wait_exit "$pid" 20
+
+convert "$shots/scale-2x-menu.png" -filter box -resize 50% "$game/halved.png"
+# Root mean square difference over the whole picture, 0 (same) to 1: nearest-pixel scaling
+# halves back exactly, so the two differ only by the animation of the pointer.
+rmse=$( (compare -metric RMSE "$game/halved.png" "$shots/scale-1x-menu.png" null: 2>&1 || true) |
+  sed -n 's/.*(\(.*\)).*/\1/p')   # compare's status says only whether the two differ
+awk -v d="$rmse" 'BEGIN { exit !(d < 0.01) }' || e2e_fail "the 2x menu scaled down differs from the 1x one: RMSE $rmse"
+echo "scale: the 2x window's menu, halved, matches the 1x menu (RMSE $rmse)"
