@@ -32,7 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             picture.blitRect(0, 0, picture.pictureWidth, picture.pictureHeight, 0, 0);
             picture.blitAlphaRect(-5, -5, picture.pictureWidth + 5, 3, 790, 590, true, true);
         } else {
-            FUZZ_CHECK(picture.pictureWidth == 0);
+            // No texture; the size the header announced may stay (as a failed draw leaves
+            // it), and drawing the empty picture is harmless.
+            FUZZ_CHECK(Headless::liveTextures() == 0);
+            picture.blitRect(0, 0, picture.pictureWidth, picture.pictureHeight, 0, 0);
         }
         FUZZ_CHECK(picture.offscreen == nullptr);   // the decoded copy never outlives a load
     }
