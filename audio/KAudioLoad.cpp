@@ -1,6 +1,9 @@
 // Filling a KAudioSource from a file: sound buffers, whole-file reads, the two-search
 // WAV parser, and samples decoded whole from WAV or Ogg Vorbis.
+#include "audio/KAudioLoad.h"
+
 #include "audio/KAudioSource.h"
+#include "audio/SamplePrefetch.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,12 +11,7 @@
 
 #include "engine/platform/AudioDevice.h"
 
-// Our choice: an Ogg effect is decoded to at most 64 MB (about six minutes of stereo) and
-// cut there. The game's longest effect is a few hundred kilobytes; without a cap a damaged
-// file announcing hours of sound would take the memory of the whole machine.
-const uint32_t K_MAX_SAMPLE_BYTES = 64u << 20;
 const int K_OGG_READ = 4096;
-const int K_OGG_BIG_ENDIAN = 1, K_OGG_16_BIT = 2, K_OGG_SIGNED = 1;
 const int K_WAV_FMT_BYTES = 16;                  // formatTag .. bitsPerSample
 const uint16_t K_OGG_EXTRA_SIZE = 20;
 
@@ -166,44 +164,43 @@ static bool OpenOgg(const char *path, OggVorbis_File *vf) {
     return true;
 }
 
-// Decodes up to max bytes into dst, or with dst null only counts them (4096 at a time).
-static uint32_t DecodeOgg(OggVorbis_File *vf, uint8_t *dst, uint32_t max) {
-    char scratch[K_OGG_READ];
-    uint32_t total = 0;
-    int section = 0;
-    while (total < max) {
-        uint32_t room = max - total;
-        uint32_t ask = dst ? room : room < (uint32_t)K_OGG_READ ? room : (uint32_t)K_OGG_READ;
-        char *into = dst ? (char *)dst + total : scratch;
-        long got = ov_read(vf, into, (int)ask, K_OGG_BIG_ENDIAN, K_OGG_16_BIT, K_OGG_SIGNED, &section);
-        if (got <= 0)
-            break;
-        total += (uint32_t)got;
-    }
-    return total;
-}
-
-long KAudioSource::loadOggSample(const char *path) {
-    release();
+bool AudioLoad_DecodeOgg(const char *path, DecodedOgg *out) {
+    out->pcm.clear();
     OggVorbis_File vf;
-    if (!OpenOgg(path, &vf))
-        return 0;
-    uint32_t count = DecodeOgg(&vf, nullptr, K_MAX_SAMPLE_BYTES);
-    ov_clear(&vf);
-    if (count == 0)
-        return 0;
-    length = count;
-
-    if (!OpenOgg(path, &vf))
-        return 0;
+    if (!path || !OpenOgg(path, &vf))
+        return false;
     vorbis_info *info = ov_info(&vf, -1);
     if (!info || info->channels < 1 || info->rate < 1) {
         ov_clear(&vf);
-        return 0;
+        return false;
     }
+    out->channels = info->channels;
+    out->rate = (uint32_t)info->rate;
+    char chunk[K_OGG_READ];
+    int section = 0;
+    while (out->pcm.size() < K_MAX_SAMPLE_BYTES) {
+        const size_t room = K_MAX_SAMPLE_BYTES - out->pcm.size();
+        const int ask = room < sizeof(chunk) ? (int)room : (int)sizeof(chunk);
+        const long got = ov_read(&vf, chunk, ask, K_OGG_BIG_ENDIAN, K_OGG_16_BIT, K_OGG_SIGNED, &section);
+        if (got <= 0)
+            break;
+        out->pcm.insert(out->pcm.end(), chunk, chunk + got);
+    }
+    ov_clear(&vf);
+    return !out->pcm.empty();
+}
+
+// The effect decoded ahead of time when there is one, else decoded now.
+long KAudioSource::loadOggSample(const char *path) {
+    release();
+    DecodedOgg decoded;
+    if (!SamplePrefetch_Take(path, &decoded) && !AudioLoad_DecodeOgg(path, &decoded))
+        return 0;
+    const uint32_t count = (uint32_t)decoded.pcm.size();
+    length = count;
     streamFormat.formatTag = 0;
-    streamFormat.channels = (uint16_t)info->channels;
-    streamFormat.samplesPerSec = (uint32_t)info->rate;
+    streamFormat.channels = (uint16_t)decoded.channels;
+    streamFormat.samplesPerSec = decoded.rate;
     streamFormat.bitsPerSample = 16;
     streamFormat.avgBytesPerSec = streamFormat.samplesPerSec * streamFormat.channels * 2;
     streamFormat.blockAlign = (uint16_t)(streamFormat.channels * 2);
@@ -214,12 +211,9 @@ long KAudioSource::loadOggSample(const char *path) {
     for (int i = 0; i < voiceCount; i++)
         openChannel(AUDIO_SAMPLE, i);   // a voice that fails to open stays silent
 
-    buffers[0] = makeSoundHandle((short)info->channels, (uint32_t)info->rate, 16, count, 0);
-    if (!buffers[0]) {
-        ov_clear(&vf);
+    buffers[0] = makeSoundHandle((short)decoded.channels, decoded.rate, 16, count, 0);
+    if (!buffers[0])
         return 0;
-    }
-    uint32_t decoded = DecodeOgg(&vf, buffers[0], count);
-    ov_clear(&vf);
-    return decoded > 0 ? 1 : 0;
+    memcpy(buffers[0], decoded.pcm.data(), count);
+    return 1;
 }

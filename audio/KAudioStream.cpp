@@ -1,15 +1,14 @@
 // Music streams: an Ogg Vorbis file held whole in memory, decoded 4096 bytes at a time
 // into two buffers that the mixer's callback plays in turn and refills.
-#include "audio/KAudioSource.h"
+#include "audio/KAudioStream.h"
 
 #include <cstdlib>
 #include <cstring>
 
+#include "audio/KAudioLoad.h"
+#include "audio/KAudioSource.h"
 #include "engine/platform/AudioDevice.h"
 
-const int K_OGG_BIG_ENDIAN = 1, K_OGG_16_BIT = 2, K_OGG_SIGNED = 1;
-const uint16_t K_STREAM_FORMAT_TAG = 1;
-const uint16_t K_STREAM_EXTRA_SIZE = 20;
 const int K_SEEK_SET = 0, K_SEEK_CUR = 1, K_SEEK_END = 2;
 
 size_t KAudioSource::memRead(void *destination, size_t size, size_t count, void *source) {

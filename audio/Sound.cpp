@@ -4,9 +4,11 @@
 #include "audio/Sound.h"
 
 #include <string>
+#include <vector>
 
 #include "audio/KAudioSource.h"
 #include "audio/Music.h"
+#include "audio/SamplePrefetch.h"
 #include "engine/KMiscTools.h"
 #include "engine/KRandom.h"
 
@@ -57,13 +59,27 @@ KAudioSource *QUOR_SampleLoad(bool loop, const char *path, int, int, int, int) {
     return sound;
 }
 
-void Sound_InitEngine() { Sound_LoadSamples(); }
+static std::string EffectPath(int i) {
+    const std::string file = std::string(kEffectFolder) + kEffectFiles[i].name;
+    return KMiscTools::makeFilePath(file.c_str());
+}
+
+void Sound_PrefetchSamples() {
+    std::vector<std::string> paths;
+    for (int i = 0; i < SOUND_EFFECT_COUNT; i++)
+        if (!EffectIsWave(kEffectFiles[i].name))
+            paths.push_back(EffectPath(i));
+    SamplePrefetch_Start(paths);
+}
+
+void Sound_InitEngine() {
+    Sound_LoadSamples();
+    SamplePrefetch_Stop();   // every effect is taken; nothing is left to decode
+}
 
 void Sound_LoadSamples() {
-    for (int i = 0; i < SOUND_EFFECT_COUNT; i++) {
-        const std::string file = std::string(kEffectFolder) + kEffectFiles[i].name;
-        *effectSlots[i] = QUOR_SampleLoad(kEffectFiles[i].loop, KMiscTools::makeFilePath(file.c_str()));
-    }
+    for (int i = 0; i < SOUND_EFFECT_COUNT; i++)
+        *effectSlots[i] = QUOR_SampleLoad(kEffectFiles[i].loop, EffectPath(i).c_str());
     Sound_InField(0);                     // recorded first, so the hum starts silent
     if (Snd_BallInMagnet)
         Snd_BallInMagnet->playSample();   // loops from now on; its volume is the hum

@@ -26,6 +26,9 @@ extern KAudioSource *Snd_Wall[2];
 const int SOUND_EFFECT_COUNT = kEffectFileCount;   // one slot per file of audio/EffectFiles.h
 
 KAudioSource *QUOR_SampleLoad(bool loop, const char *path, int = 0, int = 0, int = 0, int = 0);
+// Starts decoding the Ogg effects on a worker thread, as soon as the game folder is
+// known: Sound_InitEngine then takes them ready (and decodes any the worker could not).
+void Sound_PrefetchSamples();
 void Sound_InitEngine();
 void Sound_LoadSamples();
 void Sound_FreeEngine();

@@ -19,6 +19,7 @@ uint32_t KWindow::lastFlipTime;
 static bool framePacing = true;
 static bool forcePowerOfTwo;
 static int windowScale = 1;
+static bool softwareWindow;
 static bool surfaceOpen;
 static int surfaceToken = 1;          // what _hwnd / _openGLContext point at once open
 
@@ -49,7 +50,7 @@ bool KWindow::createGameWindow(short width, short height, short depth, bool wind
         KInput::initInput(nullptr);
         return SwitchToResolution(width, height, depth);
     }
-    if (!Plat_OpenWindow(width, height, windowScale, " "))
+    if (!Plat_OpenWindow(width, height, windowScale, softwareWindow, " "))
         return false;
     surfaceOpen = true;
     _hwnd = &surfaceToken;
@@ -134,6 +135,10 @@ KWindowHandle KWindow::getWindowHandle() { return _hwnd; }
 void KWindow::setFramePacing(bool on) { framePacing = on; }
 
 void KWindow::setWindowScale(int scale) { windowScale = scale < 0 ? 1 : scale; }
+
+void KWindow::setSoftwareWindow(bool on) { softwareWindow = on; }
+
+void KWindow::prepareGraphics() { Plat_PrepareGL(); }
 
 void KWindow::forcePowerOfTwoTextures(bool on) { forcePowerOfTwo = on; }
 

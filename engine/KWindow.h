@@ -30,6 +30,13 @@ public:
     // The size of the windows opened next: 1 as asked (the default), N times that, or 0
     // for the largest whole multiple that fits the desktop. The scene keeps its size.
     static void setWindowScale(int scale);
+    // The windows opened next are drawn by the processor, without GL: a small window that
+    // must show at once (the start-up dialog) need not wait for the GL driver. Blits there
+    // are neither mirrored nor turned, and the grab sees nothing.
+    static void setSoftwareWindow(bool on);
+    // Loads the GL driver now, ahead of the window that will need it (for a moment when
+    // nothing else is going on).
+    static void prepareGraphics();
     static void forcePowerOfTwoTextures(bool on);
 
     static KWindowHandle _hwnd;

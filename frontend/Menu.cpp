@@ -10,6 +10,7 @@
 #include "engine/KGraphic.h"
 #include "engine/KInput.h"
 #include "engine/KMiscTools.h"
+#include "engine/KTrace.h"
 #include "engine/KWindow.h"
 #include "frontend/HighScores.h"
 #include "frontend/HighScreen.h"
@@ -130,6 +131,7 @@ static bool RunAttract() {
 }
 
 static bool PlayGame() {
+    KTrace_Mark("menu Play pressed");
     Menu_FreeGraphics();
     if (!Go_MainGame(false))
         return false;
@@ -199,6 +201,10 @@ static bool RunMenu() {
         NB_DisplayNumber(gCurrentlySelectedLevel, LEVEL_NUMBER_RIGHT, LEVEL_NUMBER_TOP);
         ShowPointer();
         Flip_Screen();
+        static bool shown = false;
+        if (!shown)
+            KTrace_Mark("menu shown");
+        shown = true;
     }
     return true;
 }
@@ -223,8 +229,10 @@ bool Launch_GameMenu() {
         Sprites_Free();
         return false;
     }
+    KTrace_Mark("menu pictures loaded");
     PlayMusic(Vuz_MakeFilePath(MENU_MUSIC));
     LoadDefaultVolumes();
+    KTrace_Mark("menu music started");
     const bool ok = RunMenu();
     Menu_FreeGraphics();
     Sprites_Free();

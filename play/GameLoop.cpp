@@ -11,6 +11,7 @@
 #include "engine/KInput.h"
 #include "engine/KMiscTools.h"
 #include "engine/KRandom.h"
+#include "engine/KTrace.h"
 #include "engine/KWindow.h"
 #include "frontend/GameOver.h"
 #include "frontend/HighScreen.h"
@@ -94,6 +95,8 @@ bool MainGame_LoadLevel(long level) {
         DrawGrabbed(grabbed);
         MainGame_DisplayPanels(offset);
         Flip_Screen();
+        if (offset == kDoorsOpen)
+            KTrace_Mark("game's first frame");
     }
     delete grabbed;
     Level_LoadLevelFromIndex(level);
@@ -239,6 +242,7 @@ bool Go_MainGame(bool selfRunning) {
         FreePanel();
         return false;
     }
+    KTrace_Mark("game pictures loaded");
     Player_ResetPlayer();
     gCurrentLevel = gCurrentlySelectedLevel;
     if (!MainGame_LoadLevel(gCurrentLevel)) {

@@ -14,8 +14,11 @@ enum KFullScreenResult { PLAT_FS_OK = 0, PLAT_FS_NO_GL, PLAT_FS_NO_PIXEL_FORMAT,
 void Plat_Init();                                  // cursor and picture decoder ready
 void Plat_Shutdown();                              // context released, decoder closed
 // Centred, with its context, at scale times the size (0: the largest whole multiple that
-// fits the desktop); the scene keeps its own size, mapped onto the window.
-bool Plat_OpenWindow(int width, int height, int scale, const char *title);
+// fits the desktop); the scene keeps its own size, mapped onto the window. A software
+// window is drawn by the processor, without GL (and at its own size).
+bool Plat_OpenWindow(int width, int height, int scale, bool software, const char *title);
+// Loads the GL driver ahead of the first window that needs it (nothing when it is loaded).
+void Plat_PrepareGL();
 int Plat_OpenFullScreen(int width, int height);    // KFullScreenResult
 bool Plat_TryFullScreenRate(int width, int height, int rate);     // accepted?
 void Plat_FallbackFullScreen(int width, int height);  // no such mode: desktop size, scene scaled to fit

@@ -9,6 +9,7 @@
 #include "engine/KGraphic.h"
 #include "engine/KInput.h"
 #include "engine/KMiscTools.h"
+#include "engine/KTrace.h"
 #include "engine/KWindow.h"
 #include "shell/entry/Startup.h"
 #include "shell/glue/PlayerFiles.h"
@@ -88,6 +89,8 @@ static void RunDialog(bool *ticked) {
     pics.back = LoadPictureFromFileLanguage("dialog.bmp");
     pics.lit = LoadPictureFromFileLanguage("dialogon.bmp");
     pics.tick = CreateSurfaceFromFile(Vuz_MakeFilePath("data\\sprites\\tick.bmp"));
+    KTrace_Mark("dialog pictures loaded");
+    bool firstFrame = true;
     KeyEdge keys[] = {{KEY_RETURN, DIALOG_PLAY, true}, {KEY_ESCAPE, DIALOG_QUIT, true},
                       {KEY_SPACE, DIALOG_FULLSCREEN, true}};
     DialogItem pressedOn = DIALOG_NONE;
@@ -116,9 +119,16 @@ static void RunDialog(bool *ticked) {
         }
         if (fired != DIALOG_NONE)
             open = Dialog_ApplyItem(fired, ticked);
+        if (!open)
+            KTrace_Mark("Play pressed");
         const DialogItem hover = down ? (ItemAt(x, y) == pressedOn ? pressedOn : DIALOG_NONE) : ItemAt(x, y);
         DrawDialog(pics, *ticked, hover);
         KWindow::flipBackBuffer(false);
+        if (firstFrame) {
+            KTrace_Mark("dialog shown");
+            KWindow::prepareGraphics();   // the game window's driver, while the player reads
+        }
+        firstFrame = false;
     }
     delete pics.back;
     delete pics.lit;
@@ -135,7 +145,10 @@ bool ShowWelcomeDialog() {
     }
     {
         KWindow dialog;
-        if (dialog.createGameWindow(kDialogWidth, kDialogHeight, 32, true, "ZumboRumble")) {
+        KWindow::setSoftwareWindow(true);   // shown at once, before any GL is loaded
+        const bool opened = dialog.createGameWindow(kDialogWidth, kDialogHeight, 32, true, "ZumboRumble");
+        KWindow::setSoftwareWindow(false);
+        if (opened) {
             KGraphic::setScreenSize(kDialogWidth, kDialogHeight, 32);
             RunDialog(&ticked);
         }

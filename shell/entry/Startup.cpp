@@ -9,6 +9,7 @@
 #include "engine/KGraphic.h"
 #include "engine/KInput.h"
 #include "engine/KMiscTools.h"
+#include "engine/KTrace.h"
 #include "engine/KWindow.h"
 #include "frontend/Menu.h"
 #include "shell/entry/Dialog.h"
@@ -42,8 +43,10 @@ static ZumboOptions gOptions;
 // The start-up steps, with or without the dialog before the window. The game's window
 // (not the dialog's) takes the size the player asked for, or the largest that fits.
 static bool OpenManagers(bool withDialog) {
+    KTrace_Mark("main");
     KMiscTools::initMiscTools();
     Vuz_FindGameFolder();
+    Sound_PrefetchSamples();   // decoded while the dialog waits for the player
     if (withDialog)
         ShowWelcomeDialog();
     KWindow::setWindowScale(gOptions.scale);
@@ -53,6 +56,7 @@ static bool OpenManagers(bool withDialog) {
         return false;
     }
     LogInfo("InitializeGraphicEngine ok");
+    KTrace_Mark("game window ready");
     Vuz_InitErrors();
     if (!InitialiseCursors()) {
         LogInfo("InitialiseCursors FAILED");
@@ -60,7 +64,9 @@ static bool OpenManagers(bool withDialog) {
         return false;
     }
     LogInfo("InitialiseCursors OK");
+    KTrace_Mark("pointer loaded");
     Sound_InitEngine();
+    KTrace_Mark("sound effects loaded");
     return true;
 }
 

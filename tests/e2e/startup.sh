@@ -17,7 +17,8 @@ printf '\001' > "$game/data/fullscreen.stt"   # windowed
 pid=$!
 
 dialog=$(e2e_wait_window 420 260) || e2e_fail "the start-up dialog did not show"
-sleep 0.5
+# The sea of the dialog's picture and the cream lettering of QUIT: it is drawn.
+e2e_wait_screen "$dialog" 20 "210,100=1991C9" "60,216=FFF4D6" || e2e_fail "the dialog shows no picture"
 e2e_shot "$shots/startup-1-dialog.png"
 
 # Play sits at (280, 196)-(400, 236) in the dialog.

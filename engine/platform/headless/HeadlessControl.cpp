@@ -26,6 +26,7 @@ void reset()
     KWindow::setFramePacing(true);
     KWindow::forcePowerOfTwoTextures(false);
     KWindow::setWindowScale(1);
+    KWindow::setSoftwareWindow(false);
     KInput::_cursorVis = 0;
     KInput::joystick[0] = KInput::joystick[1] = false;
     KInput::joyWanted[0] = KInput::joyWanted[1] = false;

@@ -17,12 +17,14 @@ static const uint64_t MICROS_PER_WAIT = 1000;
 
 void Plat_Init() {}
 
+void Plat_PrepareGL() {}
+
 void Plat_Shutdown()
 {
     state().windowOpen = false;
 }
 
-bool Plat_OpenWindow(int, int, int, const char *title)
+bool Plat_OpenWindow(int, int, int, bool, const char *title)
 {
     state().windowOpen = true;
     state().windowed = true;

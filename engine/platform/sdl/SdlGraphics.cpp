@@ -45,6 +45,8 @@ static void enableTarget(GLenum target)
 
 uint32_t Plat_TextureCreate(uint32_t target, int width, int height, const uint8_t *rgba, int format, const char *)
 {
+    if (Sdl().software)
+        return Sdl_SoftTextureCreate(width, height, rgba);
     if (!Sdl().context)
         return 0;
     // The held blits are drawn first: they bind their own textures, and the filter set
@@ -65,7 +67,9 @@ uint32_t Plat_TextureCreate(uint32_t target, int width, int height, const uint8_
 
 void Plat_TextureDelete(uint32_t id)
 {
-    if (Sdl().context && id) {
+    if (Sdl().software)
+        Sdl_SoftTextureDelete(id);
+    else if (Sdl().context && id) {
         Sdl_TextureGoing(id);
         GLuint name = id;
         glDeleteTextures(1, &name);
@@ -98,12 +102,23 @@ void Plat_ScreenSetup()
 
 void Plat_WorldView(int sw, int sh, float x, float y, float angle, float zoom, bool clear)
 {
+    if (Sdl().software) {
+        if (clear)
+            Sdl_SoftClear();
+        return;
+    }
     Sdl_RecordView(SdlView{sw, sh, x, y, angle, zoom, clear});
 }
 
 void Plat_ResetMatrix() { Sdl_RecordReset(); }
 
-void Plat_Blit(const KBlit &b) { Sdl_RecordBlit(b); }
+void Plat_Blit(const KBlit &b)
+{
+    if (Sdl().software)
+        Sdl_SoftBlit(b);
+    else
+        Sdl_RecordBlit(b);
+}
 
 void Sdl_DrawView(const SdlView &v)
 {

@@ -17,6 +17,7 @@ struct SdlState {
     bool videoReady = false;
     bool fullScreen = false;
     bool scaled = false;              // the scene drawn at another size than its own
+    bool software = false;            // drawn by the processor (SdlSoftware.cpp), no GL
     int sceneWidth = 0, sceneHeight = 0;
     int viewX = 0, viewY = 0, viewWidth = 0, viewHeight = 0;   // the scene in the drawable
     bool rectangleTextures = false;
@@ -62,6 +63,13 @@ void Sdl_DrawWholeNext();              // the back buffer is not the last frame 
 bool Sdl_PresentFrame();               // draws the frame; false: it is on screen already
 void Sdl_AllowPartialFrames(bool allowed);   // tests compare both ways of drawing
 SdlFrameStats Sdl_FrameStats();
+// Windows drawn by the processor (SdlSoftware.cpp).
+uint32_t Sdl_SoftTextureCreate(int width, int height, const uint8_t *rgba);
+void Sdl_SoftTextureDelete(uint32_t id);
+void Sdl_SoftClear();
+void Sdl_SoftBlit(const KBlit &blit);
+void Sdl_SoftPresent();
+void Sdl_SoftRelease();
 // The drawing itself (SdlGraphics.cpp).
 void Sdl_DrawView(const SdlView &view);
 void Sdl_DrawReset();

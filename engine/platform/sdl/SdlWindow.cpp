@@ -1,12 +1,14 @@
 // The sdl backend's window: SDL2 with a GL compatibility context, a centred window (at a
 // whole multiple of the scene's size that fits the desktop) or full screen (a real 800 x
 // 600 mode, else the desktop with the scene scaled to fit), swaps, events and focus.
+#include "engine/KTrace.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlState.h"
 
 #include <GL/gl.h>
 #include <SDL_image.h>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 SdlState &Sdl()
@@ -27,14 +29,27 @@ void Sdl_Pump()
     SDL_PumpEvents();
 }
 
+// Without a session bus (no desktop session: a bare X server, a remote one), the D-Bus
+// library would launch a bus of its own for SDL's screensaver and input-method calls,
+// which then find nothing on it; told there is none, it fails at once instead. A session
+// that has a bus keeps it.
+static void NoBusToLaunch()
+{
+    if (!getenv("DBUS_SESSION_BUS_ADDRESS"))
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
 void Plat_Init()
 {
     SdlState &s = Sdl();
+    NoBusToLaunch();
     if (!s.videoReady)
         s.videoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    KTrace_Mark("video ready");
     if (!s.videoReady)
         fprintf(stderr, "zumbo: no display (%s)\n", SDL_GetError());
     IMG_Init(IMG_INIT_JPG);
+    KTrace_Mark("picture decoder ready");
 }
 
 void Plat_Shutdown()
@@ -54,6 +69,8 @@ void Plat_Shutdown()
         SDL_GL_DeleteContext(s.context);
         s.context = nullptr;
     }
+    Sdl_SoftRelease();
+    s.software = false;
     if (s.window) {
         SDL_DestroyWindow(s.window);
         s.window = nullptr;
@@ -112,11 +129,27 @@ static int fittingScale(int width, int height)
     return scale < 1 ? 1 : scale;
 }
 
-bool Plat_OpenWindow(int width, int height, int scale, const char *title)
+// A window drawn by the processor: no GL context, the window's own surface.
+static bool openSoftwareWindow(int width, int height, const char *title)
+{
+    SdlState &s = Sdl();
+    s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
+    if (!s.window)
+        return false;
+    KTrace_Mark("window made");
+    s.software = true;
+    s.fullScreen = false;
+    placeScene(width, height);
+    return true;
+}
+
+bool Plat_OpenWindow(int width, int height, int scale, bool software, const char *title)
 {
     SdlState &s = Sdl();
     if (!s.videoReady)
         return false;
+    if (software)
+        return openSoftwareWindow(width, height, title);
     if (scale <= 0)
         scale = fittingScale(width, height);
     setGLAttributes();
@@ -124,7 +157,9 @@ bool Plat_OpenWindow(int width, int height, int scale, const char *title)
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     if (!s.window)
         return false;
+    KTrace_Mark("window made");
     s.context = SDL_GL_CreateContext(s.window);
+    KTrace_Mark("GL context made");
     if (!s.context) {
         SDL_DestroyWindow(s.window);
         s.window = nullptr;
@@ -134,6 +169,7 @@ bool Plat_OpenWindow(int width, int height, int scale, const char *title)
     s.fullScreen = false;
     placeScene(width, height);
     Sdl_ProbeGrabMode();
+    KTrace_Mark("grab probe done");
     return true;
 }
 
@@ -192,6 +228,8 @@ void Plat_FallbackFullScreen(int width, int height)
 bool Plat_MakeCurrent()
 {
     SdlState &s = Sdl();
+    if (s.software)
+        return s.window != nullptr;
     if (!s.window || !s.context || SDL_GL_MakeCurrent(s.window, s.context) != 0)
         return false;
     // The window may have changed size on the way to full screen: place the scene again.
@@ -214,6 +252,10 @@ void Plat_Swap()
     SdlState &s = Sdl();
     if (!s.window)
         return;
+    if (s.software) {
+        Sdl_SoftPresent();
+        return;
+    }
     if (!Sdl_PresentFrame())
         return;   // the screen shows this frame already
     if (s.grabMode == SDL_GRAB_COPY)
@@ -273,6 +315,15 @@ const char *Plat_Extensions()
     Sdl().rectangleTextures = ext && (strstr(ext, "GL_EXT_texture_rectangle") || strstr(ext, "GL_NV_texture_rectangle") ||
                                       strstr(ext, "GL_ARB_texture_rectangle"));
     return ext ? ext : "";
+}
+
+void Plat_PrepareGL()
+{
+    static bool prepared;
+    if (prepared || !Sdl().videoReady)
+        return;
+    prepared = SDL_GL_LoadLibrary(nullptr) == 0;
+    KTrace_Mark(prepared ? "GL driver loaded" : SDL_GetError());
 }
 
 void Plat_IdleWait() { SDL_Delay(1); }
