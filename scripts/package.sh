@@ -27,6 +27,10 @@ changelog_version=$(dpkg-parsechangelog -l packaging/changelog -S Version)
 grep -q "<release version=\"$version\"" packaging/org.zumborumble.ZumboRumble.metainfo.xml ||
   fail "packaging/org.zumborumble.ZumboRumble.metainfo.xml has no release $version: add one"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
+# A build folder someone played in holds that player's files; none of them, nor the
+# forge's stamps, may ride along.
+strays=$(dpkg-deb -c "$deb" | grep -E '\.raw$|/fullscreen\.stt$|/\.forged|/sets/' || true)
+[ -z "$strays" ] || fail "the package holds a player's files or the forge's stamps: $strays"
 
 # What is checked is what the package holds.
 unpacked=$(mktemp -d /tmp/zumbo-package-XXXXXX)

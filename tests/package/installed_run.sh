@@ -50,9 +50,7 @@ else
 fi
 # The display's key, in a file the player can read (any host name may use it).
 touch "$cookie"
-if [ -n "${XAUTHORITY:-}" ] && [ -r "$XAUTHORITY" ]; then
-  xauth nlist "$DISPLAY" | sed -e 's/^..../ffff/' | xauth -q -f "$cookie" nmerge -
-fi
+{ xauth nlist "$DISPLAY" 2>/dev/null || true; } | sed -e 's/^..../ffff/' | xauth -q -f "$cookie" nmerge -
 chown "$player" "$home" "$cookie"
 
 # play <program> [args...]: runs a program of the unpacked tree as the player, in an
