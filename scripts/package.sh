@@ -2,9 +2,10 @@
 # Builds the Debian package build/zumborumble_<version>_<arch>.deb with CPack from the
 # install rules (cmake/Install.cmake, cmake/Package.cmake), its dependencies worked out
 # by dpkg-shlibdeps, then checks what it ships: lintian (no error), desktop-file-validate
-# on both menu entries, appstreamcli on the AppStream metadata, and that the changelog
-# and the metadata speak of the version being packaged. Runs as the user: only
-# scripts/setup.sh, on a build folder not yet made, may ask for sudo to install packages.
+# on both menu entries, appstreamcli on the AppStream metadata, that no player's file
+# rides along, and that the changelog, the metadata and the manual pages speak of the
+# version being packaged. Runs as the user: only scripts/setup.sh, on a build folder not
+# yet made, may ask for sudo to install packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${ZUMBO_BUILD_DIR:-build}
@@ -26,6 +27,9 @@ changelog_version=$(dpkg-parsechangelog -l packaging/changelog -S Version)
   fail "packaging/changelog's latest entry is $changelog_version, the game is $version: add an entry"
 grep -q "<release version=\"$version\"" packaging/org.zumborumble.ZumboRumble.metainfo.xml ||
   fail "packaging/org.zumborumble.ZumboRumble.metainfo.xml has no release $version: add one"
+for page in packaging/*.6; do
+  grep -q "^\.TH .*\"ZumboRumble $version\"" "$page" || fail "$page's title line does not say ZumboRumble $version"
+done
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 # A build folder someone played in holds that player's files; none of them, nor the
 # forge's stamps, may ride along.
@@ -42,6 +46,6 @@ desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
 echo "== appstreamcli validate"
 appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml
 echo "== lintian"
-# Errors fail the package; warnings are printed (README.md, Install, says which stay and why).
+# An error fails the package; warnings fail nothing but are printed, as are lintian's notes.
 lintian --fail-on error --display-info "$deb"
 echo "Package: $deb ($(du -h "$deb" | cut -f1))"
