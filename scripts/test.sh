@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit, headless flows, GL under
-# Xvfb, the real game driven end to end, then the sanitizer builds (ASan + UBSan, TSan)
-# and a short run of every fuzzer. Starts its own X server (Xvfb) when there is no
-# display, so it runs the same on a desktop, a headless machine and CI.
+# Xvfb, the real game driven end to end, the Debian package built, checked and played,
+# then the sanitizer builds (ASan + UBSan, TSan) and a short run of every fuzzer. Starts
+# its own X server (Xvfb) when there is no display, so it runs the same on a desktop, a
+# headless machine and CI.
 # ZUMBO_QUICK=1 skips the sanitizer and fuzzing layers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,6 +25,20 @@ status=0
 ctest --test-dir build --output-on-failure -j2 --timeout 600 -LE e2e || status=1
 ctest --test-dir build --output-on-failure --timeout 600 -L e2e --repeat until-pass:3 || status=1
 echo "Main tests ran in $(( $(date +%s) - start )) s"
+
+# The Debian package, built and checked (lintian, desktop-file-validate, appstreamcli),
+# then unpacked and played as an unprivileged user. That run drives the X server from
+# outside like the end-to-end tests, and has the same three tries.
+if bash scripts/package.sh; then
+  tries=0
+  until tests/package/installed_run.sh build; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 3 ] || { status=1; break; }
+    echo "installed_run.sh failed, trying again"
+  done
+else
+  status=1
+fi
 
 if [ -z "${ZUMBO_QUICK:-}" ]; then
   bash scripts/sanitize.sh || status=1

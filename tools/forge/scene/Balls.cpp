@@ -1,5 +1,6 @@
 // The two ball sheets: the coconut ball rolling through its frames (20 x 20 each) and the
 // spiky evil ball with glowing eyes (27 x 26 each), frames side by side in one row.
+#include "tools/forge/scene/BallParts.h"
 #include "tools/forge/scene/SceneKit.h"
 #include "tools/forge/scene/ScenePictures.h"
 #include "tools/forge/scene/SceneSizes.h"
@@ -30,48 +31,6 @@ void radialBody(cairo_t *cr, double cx, double cy, double r, double light, doubl
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-}
-
-// One coconut frame, turned by `angle`: fibres and the three dark pores roll with it,
-// the light stays where it is.
-void coconut(cairo_t *cr, double cx, double cy, double angle) {
-    const double r = 9.0;
-    setColour(cr, kShellDark);
-    cairo_arc(cr, cx, cy, r + 0.9, 0, 2 * M_PI);
-    cairo_fill(cr);
-    radialBody(cr, cx, cy, r, 1.55, 1.0, 0.62, kShell);
-    cairo_save(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_clip(cr);
-    // Fibres: short strokes on rings around the centre, turning with the ball.
-    Rng rng(5);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    for (int i = 0; i < 26; ++i) {
-        const double a = rng.range(0, 2 * M_PI) + angle, d = rng.range(2, 8.5), len = rng.range(1.5, 3);
-        const double x = cx + d * std::cos(a), y = cy + d * std::sin(a);
-        const double t = a + M_PI / 2 + rng.range(-0.4, 0.4);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + len * std::cos(t), y + len * std::sin(t));
-        const bool dark = i % 3 != 0;
-        setColour(cr, dark ? kShellDark : lighten(kShell, 0.35), dark ? 0.55 : 0.5);
-        cairo_set_line_width(cr, 0.8);
-        cairo_stroke(cr);
-    }
-    // The three pores sit off-centre so the ball visibly rolls.
-    for (int k = 0; k < 3; ++k) {
-        const double a = angle + k * 2 * M_PI / 3;
-        const double px = cx + 3.2 * std::cos(angle) + 2.0 * std::cos(a), py = cy + 3.2 * std::sin(angle) + 2.0 * std::sin(a);
-        setColour(cr, 0x24130A);
-        cairo_arc(cr, px, py, 1.15, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-    cairo_restore(cr);
-    // Shine and a warm rim light so it reads on dark skies too.
-    softGlow(cr, cx - 3.2, cy - 3.6, 3.6, 0xFFF1D0, 0.85);
-    setColour(cr, 0xF7C98A, 0.8);
-    cairo_set_line_width(cr, 1.0);
-    cairo_arc(cr, cx, cy, r - 0.6, 0.1 * M_PI, 0.65 * M_PI);
-    cairo_stroke(cr);
 }
 
 void spike(cairo_t *cr, double cx, double cy, double a, double inner, double outer, double halfWidth) {
@@ -135,10 +94,52 @@ void evilBall(cairo_t *cr, double cx, double cy, double angle, double glow) {
 
 } // namespace
 
+// One coconut frame, turned by `angle`: fibres and the three dark pores roll with it,
+// the light stays where it is.
+void drawCoconut(cairo_t *cr, double cx, double cy, double angle) {
+    const double r = 9.0;
+    setColour(cr, kShellDark);
+    cairo_arc(cr, cx, cy, r + 0.9, 0, 2 * M_PI);
+    cairo_fill(cr);
+    radialBody(cr, cx, cy, r, 1.55, 1.0, 0.62, kShell);
+    cairo_save(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_clip(cr);
+    // Fibres: short strokes on rings around the centre, turning with the ball.
+    Rng rng(5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 26; ++i) {
+        const double a = rng.range(0, 2 * M_PI) + angle, d = rng.range(2, 8.5), len = rng.range(1.5, 3);
+        const double x = cx + d * std::cos(a), y = cy + d * std::sin(a);
+        const double t = a + M_PI / 2 + rng.range(-0.4, 0.4);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + len * std::cos(t), y + len * std::sin(t));
+        const bool dark = i % 3 != 0;
+        setColour(cr, dark ? kShellDark : lighten(kShell, 0.35), dark ? 0.55 : 0.5);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+    }
+    // The three pores sit off-centre so the ball visibly rolls.
+    for (int k = 0; k < 3; ++k) {
+        const double a = angle + k * 2 * M_PI / 3;
+        const double px = cx + 3.2 * std::cos(angle) + 2.0 * std::cos(a), py = cy + 3.2 * std::sin(angle) + 2.0 * std::sin(a);
+        setColour(cr, 0x24130A);
+        cairo_arc(cr, px, py, 1.15, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    // Shine and a warm rim light so it reads on dark skies too.
+    softGlow(cr, cx - 3.2, cy - 3.6, 3.6, 0xFFF1D0, 0.85);
+    setColour(cr, 0xF7C98A, 0.8);
+    cairo_set_line_width(cr, 1.0);
+    cairo_arc(cr, cx, cy, r - 0.6, 0.1 * M_PI, 0.65 * M_PI);
+    cairo_stroke(cr);
+}
+
 bool forgeBalls(const std::string &game) {
     forge::Canvas ball = forge::canvasCreate(kBallSize * kBallFrames, kBallSize);
     for (int f = 0; f < kBallFrames; ++f)
-        coconut(ball.cr, f * kBallSize + kBallSize / 2.0, kBallSize / 2.0, f * 2 * M_PI / kBallFrames);
+        drawCoconut(ball.cr, f * kBallSize + kBallSize / 2.0, kBallSize / 2.0, f * 2 * M_PI / kBallFrames);
     bool ok = savePicture(ball, dataFile(game, "sprites/balle.bmp"), forge::BMP_KEYED);
     forge::canvasFree(ball);
 
