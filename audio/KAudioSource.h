@@ -1,5 +1,6 @@
 // KAudioSource: one sound, either a sample decoded whole into memory or an Ogg Vorbis
 // music stream decoded while it plays, with the mixer channels that play it.
+// Needs: audio (the mixer), engine (the audio device), libvorbisfile.
 #pragma once
 #include <cstdint>
 

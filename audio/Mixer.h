@@ -1,6 +1,7 @@
 // The channel mixer under the sound engine: channels, each with a queue of sound buffers
 // and commands played in order, immediate commands, a callback when a queued callBackCmd
 // is reached, and the mix of every channel into the device's 44.1 kHz stereo output.
+// Needs: engine (the audio device and its lock).
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The gamepad layer: up to two joysticks found at start-up or plugged in later, their X/Y
 // axis thresholds and 32 buttons by usage, and an 8-deep event queue per pad drained
 // into state flags on every query. KInput's joy* calls are the game's way in.
+// Needs: its platform layer (the devices and their events).
 #pragma once
 #include <cstdint>
 

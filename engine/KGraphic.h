@@ -1,6 +1,7 @@
 // KGraphic: one picture held as one texture, loaded from a BMP or JPEG file (with an
 // optional colour key), drawn 1:1 by rectangle as one quad; plus the class-wide screen
 // size, the world view and the screen grab.
+// Needs: engine (the window's texture kind, message boxes), its platform layer.
 #pragma once
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 // KIniReader: one small configuration file read whole, answering "[section]" / "key="
 // lookups by plain text search (no parse, no comments, exact case).
+// Needs: nothing.
 #pragma once
 #include <cstdint>
 

@@ -79,6 +79,8 @@ void KInput::hidePointer()
 }
 
 // The game's own moves of the pointer show in the frame's record at once.
+void KInput::showSystemPointer(bool show) { Plat_ShowCursor(show); }
+
 void KInput::mousePointerTo(long x, long y)
 {
     Plat_WarpMouse((int)x, (int)y);

@@ -1,6 +1,7 @@
 // KMiscTools: the engine's toolbox: the game folder and file paths, the two clocks,
 // the modal message box, byte order of little-endian files, safe file writes, and
 // handing a document to the desktop.
+// Needs: its platform layer (clock, message box, launcher).
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,6 @@
 // KRandom: the game's one random generator. A 32-bit state that starts at 1 and is never
 // reseeded; every random choice of the game draws from it, so a run is reproducible.
+// Needs: nothing.
 #pragma once
 #include <cstdint>
 

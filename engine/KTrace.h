@@ -4,6 +4,7 @@
 // own stopwatch at the launch), is the start, so that the time before main counts too;
 // any other value counts from the first mark.
 // Without the variable a mark costs one test.
+// Needs: nothing.
 #pragma once
 
 void KTrace_Mark(const char *step);

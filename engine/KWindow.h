@@ -1,6 +1,7 @@
 // KWindow: the game's one output surface (a centred window or the full screen), its GL
 // context, the end-of-frame flip with its pacing, and the event pump that latches quit.
 // All state is static: the process has exactly one window.
+// Needs: engine (clock, input, gamepads, pictures), its platform layer.
 #pragma once
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 // The key table: each logical key's virtual key code. The backends map these codes to
 // their own keyboard (the Command key of the table stands for Ctrl).
-#include "engine/KInput.h"
+#include "engine/KeyTable.h"
 
 const KKeyEntry KeyboardLayout[KEY_COUNT] = {
     {KEY_LEFT, 0x7B},

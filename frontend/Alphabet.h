@@ -1,6 +1,7 @@
 // The 40 glyphs of the high-score font: each character and its rectangle (left, top,
 // right, bottom) in both font pictures. The game draws from it; the forge draws the
 // font pictures to it.
+// Needs: nothing (the data forge draws the font pictures from it too).
 #pragma once
 
 #define ALPHABET_SIZE 40

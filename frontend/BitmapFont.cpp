@@ -1,7 +1,8 @@
 // The high-score screen's bitmap font: 40 glyphs cut from the normal and the glowing
 // font pictures, drawn packed by glyph width or at a fixed pitch for digits.
+#include "frontend/BitmapFont.h"
+
 #include "engine/KGraphic.h"
-#include "frontend/HighScreen.h"
 #include "shell/glue/Pointer.h"
 
 static const short DIGIT_PITCH = 16;

@@ -1,4 +1,5 @@
 // The game-over screen and the end screen after the last level.
+// Needs: engine (pictures, random), audio (music, the hum), shell/glue (pointer, blits, pictures), play (the panel doors).
 #pragma once
 
 class KGraphic;

@@ -1,5 +1,6 @@
 // The high-score table: nine named scores, best first, kept in "highscores.raw" as
 // records of a 256-byte name and a big-endian 32-bit score.
+// Needs: shell/glue (the player's files).
 #pragma once
 #include <cstdint>
 

@@ -1,16 +1,16 @@
-// The bitmap-font high-score screen: viewing the table and entering a name, and the
-// 40-glyph font it is written in.
+// The high-score screen: viewing the table and entering a three-letter name, written in
+// the bitmap font.
+// Needs: engine (pictures, keys), audio (music), shell/glue (pointer, blits, pictures),
+// play (the panel doors), frontend (the table, the font).
 #pragma once
 #include <cstdint>
 
-class KGraphic;
+#include "frontend/BitmapFont.h"
 
-#include "frontend/Alphabet.h"
+class KGraphic;
 
 #define NAME_LETTERS 3
 
-extern KGraphic *surf_Fonte;       // normal font
-extern KGraphic *surf_FonteOn;     // glowing font
 extern KGraphic *surf_HighscoreFond;
 extern KGraphic *surf_backh;
 
@@ -19,12 +19,6 @@ extern int32_t winningLineTimer;   // blink counter of that line, -1 when there 
 extern int32_t curnamepos;         // where the next letter goes, 0..2; -1 when only viewing
 extern char curname[256];
 extern char curmsg[256];
-
-// bitmap text, drawn from the top-left of the first glyph
-int GetCharIndexInTable(char ch);
-void DisplayText(const char *text, short x, short y);
-void DisplayTextGlow(const char *text, short x, short y);
-void DisplayTextReg(const char *text, short x, short y);
 
 // name entry
 char GetCharInBuffer();

@@ -1,4 +1,5 @@
 // The main menu: buttons, level chooser, idle timer and the attract cycle.
+// Needs: engine, audio (music, volumes), shell/glue (pointer, pictures, player files), play (a game, the sprite collection, the number font), frontend (screens).
 #pragma once
 #include <cstdint>
 

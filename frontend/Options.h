@@ -1,5 +1,6 @@
 // The options screen: music and effect volumes in ten steps, the reset of the table and
 // of the highest level reached, and H for the table.
+// Needs: engine (pictures, keys), audio (volumes), shell/glue (pointer, pictures, player files), frontend (table, menu glue).
 #pragma once
 
 #define VOLUME_STEPS 10

@@ -1,5 +1,6 @@
 // The ball table: up to ten balls in play, their creation, the per-frame physics
 // (walls, bat, loss, the two gravity periods), ball against ball, and their drawing.
+// Needs: engine (random, pictures), audio (sounds), shell/glue (input, blits), level (walls, bricks), play (bat, gun, magnet, player).
 #pragma once
 #include <cstdint>
 

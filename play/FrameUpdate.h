@@ -1,5 +1,6 @@
 // The bat: the pair of monkeys on the wheel that the pointer steers, its kinds and
 // sizes, the rope and wheel it turns, and the frame update that moves everything.
+// Needs: engine (pictures), shell/glue (input), level (the wall step), play (balls, bonuses, gun, player).
 #pragma once
 #include <cstdint>
 

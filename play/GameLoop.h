@@ -1,5 +1,6 @@
 // One game from its first level to its end: the frame loop, level starts and changes
 // behind the panel doors, lost lives, pause, and the highest level reached.
+// Needs: engine, audio (music, volumes), shell/glue (input, pointer, player files), level (the wall), play (everything of a game), frontend (the end screens).
 #pragma once
 #include <cstdint>
 

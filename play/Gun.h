@@ -1,5 +1,6 @@
 // The gun bat with its shooting animation, bullets and cartridge cases, and the magnet
 // (the evil ball) that pushes the other balls away.
+// Needs: engine (random), audio (sounds), shell/glue (blits), level (bricks), play (balls, bat, sprites).
 #pragma once
 #include <cstdint>
 

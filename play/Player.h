@@ -1,5 +1,6 @@
 // The player's state during a game (lives, score, the level's time bonus, the timed
 // effects of bonuses), its resets and per-frame timers, and the counters' number font.
+// Needs: shell/glue (blits), play (the bat, the sprite collection).
 #pragma once
 #include <cstdint>
 

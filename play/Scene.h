@@ -1,5 +1,6 @@
 // The game scene: the pictures that live for one game, the back-to-front drawing of a
 // frame, the rope, wheel, monkeys and bat, the panel monkey and the panel doors.
+// Needs: engine (pictures), shell/glue (paths, blits, picture makers), level (island, wall, explosions), play (bat, balls, bonuses, gun, player).
 #pragma once
 #include <cstdint>
 

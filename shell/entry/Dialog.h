@@ -1,5 +1,6 @@
 // The start-up dialog: a small window of its own before the game window, offering
 // Quit, Play, Help and the full-screen check box, remembered in data\fullscreen.stt.
+// Needs: engine (the window, input, pictures), shell/glue (picture makers, player files), shell/entry (the layout).
 #pragma once
 
 // What the dialog's items do, shared by the mouse and the keyboard.

@@ -1,5 +1,6 @@
 // Layout of the start-up dialog: its size, the full-screen check box and the three
 // buttons, shared by the forge that draws dialog.bmp / dialogon.bmp and the shell that shows them.
+// Needs: nothing (the data forge draws the dialog's pictures from it too).
 #pragma once
 
 struct DialogRect {

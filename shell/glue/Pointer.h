@@ -1,5 +1,6 @@
 // The game's own animated pointer, click tracking, roll-over buttons, and the thin
 // drawing, flipping and event glue that every screen calls instead of the engine.
+// Needs: engine (input, pictures, the window), shell/glue (paths, picture makers).
 #pragma once
 #include <cstdint>
 
