@@ -55,7 +55,8 @@ void MainGame_FreeLevel() {
     surf_island = nullptr;
 }
 
-static void FreeGame() {
+// The game's and the level's pictures; the panel doors stay for the screens that end a game.
+static void FreeGamePictures() {
     MainGame_FreeGraphics();
     MainGame_FreeLevel();
 }
@@ -63,6 +64,11 @@ static void FreeGame() {
 static void FreePanel() {
     delete surf_LeftPanel;
     surf_LeftPanel = nullptr;
+}
+
+void MainGame_FreeGame() {
+    FreeGamePictures();
+    FreePanel();
 }
 
 void MainGame_StartLevel(bool fullRestart) {
@@ -220,7 +226,7 @@ static bool RunFrame(int &attractFrames) {
 
 static void EndOfGame() {
     MainGame_PrepareGameover();
-    FreeGame();
+    FreeGamePictures();
     FreeMusic();
     if (!LaunchHighscores(playerInfo.score)) {
         if (GameOv_LoadGfx())
@@ -235,15 +241,13 @@ bool Go_MainGame(bool selfRunning) {
     std::memset(&monkeys, 0, sizeof(monkeys));
     std::memset(allBalls, 0, sizeof(allBalls));
     if (!MainGame_LoadGraphics() || !MainGame_LoadMonkeys()) {
-        FreeGame();
-        FreePanel();
+        MainGame_FreeGame();
         return false;
     }
     Player_ResetPlayer();
     gCurrentLevel = gCurrentlySelectedLevel;
     if (!MainGame_LoadLevel(gCurrentLevel)) {
-        FreeGame();
-        FreePanel();
+        MainGame_FreeGame();
         return false;
     }
     MainGame_StartLevel(true);
@@ -253,8 +257,7 @@ bool Go_MainGame(bool selfRunning) {
     }
 
     if (gSelfRunningDemo || gTrialGame) {
-        FreeGame();
-        FreePanel();
+        MainGame_FreeGame();
         return true;
     }
     EndOfGame();
