@@ -30,10 +30,9 @@ TEST(SdlFullScreen, LetterboxedSceneKeepsScenePixelsAndPointer)
     ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
     const bool scaled = !(desktop.w == 800 && desktop.h == 600);
 
-    char tmpl[] = "/tmp/zumbo-fs-XXXXXX";
-    const std::string dir = mkdtemp(tmpl);
-    const std::string path = dir + "/block.bmp";
-    ASSERT_TRUE(writeBytes(path, bmp24(80, 60, [](int x, int) { return x < 40 ? RGB{250, 0, 0} : RGB{0, 250, 0}; })));
+    TempFolder folder;
+    const std::string path = folder.file("block.bmp");
+    ASSERT_TRUE(writeFileBytes(path, bmp24(80, 60, [](int x, int) { return x < 40 ? Rgb{250, 0, 0} : Rgb{0, 250, 0}; })));
     KGraphic block;
     ASSERT_TRUE(block.loadPicture(path.c_str(), true, false));
     for (int frame = 0; frame < 3; frame++) {
@@ -74,7 +73,6 @@ TEST(SdlFullScreen, LetterboxedSceneKeepsScenePixelsAndPointer)
         SDL_GetGlobalMouseState(&gx, &gy);
         EXPECT_NE(gy, 590) << "the pointer was placed in the stretched scene";
     }
-    system(("rm -rf '" + dir + "'").c_str());
 }
 
 } // namespace
