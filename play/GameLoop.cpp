@@ -56,7 +56,8 @@ void MainGame_FreeLevel() {
     surf_island = nullptr;
 }
 
-static void FreeGame() {
+// The game's and the level's pictures; the panel doors stay for the screens that end a game.
+static void FreeGamePictures() {
     MainGame_FreeGraphics();
     MainGame_FreeLevel();
 }
@@ -64,6 +65,11 @@ static void FreeGame() {
 static void FreePanel() {
     delete surf_LeftPanel;
     surf_LeftPanel = nullptr;
+}
+
+void MainGame_FreeGame() {
+    FreeGamePictures();
+    FreePanel();
 }
 
 void MainGame_StartLevel(bool fullRestart) {
@@ -223,7 +229,7 @@ static bool RunFrame(int &attractFrames) {
 
 static void EndOfGame() {
     MainGame_PrepareGameover();
-    FreeGame();
+    FreeGamePictures();
     FreeMusic();
     if (!LaunchHighscores(playerInfo.score)) {
         if (GameOv_LoadGfx())
@@ -238,16 +244,14 @@ bool Go_MainGame(bool selfRunning) {
     std::memset(&monkeys, 0, sizeof(monkeys));
     std::memset(allBalls, 0, sizeof(allBalls));
     if (!MainGame_LoadGraphics() || !MainGame_LoadMonkeys()) {
-        FreeGame();
-        FreePanel();
+        MainGame_FreeGame();
         return false;
     }
     KTrace_Mark("game pictures loaded");
     Player_ResetPlayer();
     gCurrentLevel = gCurrentlySelectedLevel;
     if (!MainGame_LoadLevel(gCurrentLevel)) {
-        FreeGame();
-        FreePanel();
+        MainGame_FreeGame();
         return false;
     }
     MainGame_StartLevel(true);
@@ -257,8 +261,7 @@ bool Go_MainGame(bool selfRunning) {
     }
 
     if (gSelfRunningDemo || gTrialGame) {
-        FreeGame();
-        FreePanel();
+        MainGame_FreeGame();
         return true;
     }
     EndOfGame();

@@ -24,4 +24,7 @@ bool MainGame_IsGameOver();
 void MainGame_SaveHigherLevel(long level);
 bool MainGame_PrepareGameover();
 void MainGame_FreeLevel();
+// Frees what a game loaded: its pictures, the level's and the panel doors. Safe to call
+// again, or when nothing was loaded.
+void MainGame_FreeGame();
 void Do_Pause();

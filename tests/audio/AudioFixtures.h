@@ -1,36 +1,27 @@
-// Test fixtures for the sound engine: a throw-away folder, WAV files built chunk by
-// chunk, small Ogg Vorbis files encoded on the spot, reference decodes and pulled output.
+// Test fixtures for the sound engine: the shared throw-away folder and WAV builder, small
+// Ogg Vorbis files encoded on the spot, reference decodes and pulled output.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
+#include "tests/support/Wav.h"
+
 namespace audiotest {
 
-typedef std::vector<uint8_t> Bytes;
-
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder &) = delete;
-    TempFolder &operator=(const TempFolder &) = delete;
-    const std::string &path() const { return path_; }
-    std::string file(const std::string &name) const { return path_ + "/" + name; }
-
-private:
-    std::string path_;
-};
-
+using testsupport::Bytes;
+using testsupport::TempFolder;
 // WAV pieces: chunks are little-endian tag, length, body (padded to even length).
-Bytes Chunk(const char *tag, const Bytes &body);
-Bytes FmtBody(uint16_t channels, uint32_t rate, uint16_t bits, bool withExtra = false);
-Bytes Riff(const std::vector<Bytes> &chunks);
-Bytes Le16Samples(const std::vector<int16_t> &samples);
-Bytes Wav16(uint16_t channels, uint32_t rate, const std::vector<int16_t> &samples);
-Bytes Wav8(uint16_t channels, uint32_t rate, const Bytes &samples);
-bool WriteBytes(const std::string &path, const Bytes &bytes);
-Bytes ReadBytes(const std::string &path);
+using testsupport::Chunk;
+using testsupport::FmtBody;
+using testsupport::Le16Samples;
+using testsupport::Riff;
+using testsupport::Wav16;
+using testsupport::Wav8;
+
+using testsupport::readFileBytes;
+using testsupport::writeFileBytes;
 
 // A sine of the given length (frames) and amplitude 0..1, the same on every channel
 // except that the right channel is inverted; encoded at good quality.

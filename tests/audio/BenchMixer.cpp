@@ -24,7 +24,7 @@ struct Scene {
     Scene(int voiceCount, bool withMusic, int volume) {
         EncodeOgg(dir.file("mono22.ogg"), 1, 22050, Tone(1, 22050, 22050, 500, 0.2));
         EncodeOgg(dir.file("stereo44.ogg"), 2, 44100, Tone(2, 44100, 44100, 300, 0.2));
-        WriteBytes(dir.file("eight.wav"), Wav8(1, 11025, Bytes(11025, 0x90)));
+        writeFileBytes(dir.file("eight.wav"), Wav8(1, 11025, Bytes(11025, 0x90)));
         EncodeOgg(dir.file("music.ogg"), 2, 44100, Noise(2, 44100 * 3, 0.2));
         const std::string kinds[] = {dir.file("mono22.ogg"), dir.file("stereo44.ogg"), dir.file("eight.wav")};
         for (int i = 0; i < voiceCount; i++) {

@@ -19,7 +19,7 @@ protected:
     KAudioSource sound;
 
     long LoadBytes(const std::string &name, const Bytes &bytes, short voices = 1) {
-        WriteBytes(dir.file(name), bytes);
+        writeFileBytes(dir.file(name), bytes);
         return sound.loadSample(dir.file(name).c_str(), 100, false, voices);
     }
     Bytes Pcm() const { return Bytes(sound.buffers[0], sound.buffers[0] + sound.length); }
@@ -114,7 +114,7 @@ class OggLoaderTest : public LoaderTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(EncodeOgg(dir.file("tone.ogg"), 2, 22050, Tone(2, 22050, 3000, 440, 0.5)));
-        oggBytes = ReadBytes(dir.file("tone.ogg"));
+        oggBytes = readFileBytes(dir.file("tone.ogg"));
         reference = DecodeOggFile(dir.file("tone.ogg"));
         ASSERT_FALSE(reference.empty());
     }
@@ -147,7 +147,7 @@ TEST_F(OggLoaderTest, TheLoaderIsChosenByOggAnywhereInTheName) {
     };
     Bytes wav = Wav16(1, 44100, {5, 6, 7});
     for (const Case &c : cases) {
-        WriteBytes(dir.file(c.name), c.ogg ? oggBytes : wav);
+        writeFileBytes(dir.file(c.name), c.ogg ? oggBytes : wav);
         EXPECT_EQ(sound.loadSample(dir.file(c.name).c_str(), 100, false, 1), c.result) << c.name;
     }
 }
@@ -163,15 +163,15 @@ TEST_F(OggLoaderTest, CorruptOggFilesFailOrShorten) {
         {"empty", {}}, {"garbage", garbage}, {"cut in its first page", headerOnly}, {"capture then garbage", capture},
     };
     for (const Case &c : failing) {
-        WriteBytes(dir.file("bad.ogg"), c.bytes);
+        writeFileBytes(dir.file("bad.ogg"), c.bytes);
         EXPECT_EQ(sound.loadSample(dir.file("bad.ogg").c_str(), 100, false, 1), 0) << c.what;
     }
     EXPECT_EQ(sound.loadSample(dir.file("none.ogg").c_str(), 100, false, 1), 0);
 
     // Cut short: what decodes is kept, the rest is simply missing.
     ASSERT_TRUE(EncodeOgg(dir.file("long.ogg"), 1, 44100, Noise(1, 80000, 0.3)));
-    Bytes longer = ReadBytes(dir.file("long.ogg"));
-    WriteBytes(dir.file("cut.ogg"), Bytes(longer.begin(), longer.begin() + longer.size() * 3 / 4));
+    Bytes longer = readFileBytes(dir.file("long.ogg"));
+    writeFileBytes(dir.file("cut.ogg"), Bytes(longer.begin(), longer.begin() + longer.size() * 3 / 4));
     ASSERT_EQ(sound.loadSample(dir.file("cut.ogg").c_str(), 100, false, 1), 1);
     EXPECT_GT(sound.length, 80000u * 2 / 2);
     EXPECT_LT(sound.length, 80000u * 2);
@@ -180,7 +180,7 @@ TEST_F(OggLoaderTest, CorruptOggFilesFailOrShorten) {
     Bytes damaged = oggBytes;
     for (size_t i = damaged.size() / 3; i < damaged.size() / 3 + 64; i++)
         damaged[i] ^= 0x5A;
-    WriteBytes(dir.file("damaged.ogg"), damaged);
+    writeFileBytes(dir.file("damaged.ogg"), damaged);
     sound.loadSample(dir.file("damaged.ogg").c_str(), 100, false, 1);
     sound.playSample();
     Pull(4096);

@@ -31,7 +31,7 @@ protected:
 
     std::unique_ptr<KAudioSource> Load(const std::string &name, const Bytes &bytes, bool loop = false,
                                        long volume = 100, short voices = 1) {
-        WriteBytes(dir.file(name), bytes);
+        writeFileBytes(dir.file(name), bytes);
         auto sound = std::make_unique<KAudioSource>();
         sound->loadSample(dir.file(name).c_str(), volume, loop, voices);
         return sound;
@@ -162,7 +162,7 @@ TEST_F(MixerTest, OtherRatesAreResampled) {
 
 TEST_F(MixerTest, LoudSoundsClipInsteadOfWrapping) {
     auto a = LoadMono(Constant(500, FULL));
-    WriteBytes(dir.file("b.wav"), Wav16(1, 44100, Constant(500, -FULL)));
+    writeFileBytes(dir.file("b.wav"), Wav16(1, 44100, Constant(500, -FULL)));
     auto b = std::make_unique<KAudioSource>();
     b->loadSample(dir.file("b.wav").c_str(), 100, false, 1);
     auto c = Load("c.wav", Wav16(1, 44100, Constant(500, FULL)));

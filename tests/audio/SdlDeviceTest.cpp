@@ -18,7 +18,7 @@ using namespace audiotest;
 namespace {
 
 std::unique_ptr<KAudioSource> LoopingTone(const TempFolder &dir, int16_t value) {
-    WriteBytes(dir.file("tone.wav"), Wav16(1, 44100, std::vector<int16_t>(4410, value)));
+    writeFileBytes(dir.file("tone.wav"), Wav16(1, 44100, std::vector<int16_t>(4410, value)));
     auto sound = std::make_unique<KAudioSource>();
     sound->loadSample(dir.file("tone.wav").c_str(), 100, true, 1);
     return sound;
@@ -56,7 +56,7 @@ TEST(SdlAudioDevice, DiskDriverReceivesTheMix) {
         }
     }
     EXPECT_FALSE(AudioDevice_IsOpen());
-    Bytes raw = ReadBytes(dir.file("out.raw"));
+    Bytes raw = readFileBytes(dir.file("out.raw"));
     ASSERT_GE(raw.size(), 4096u);
     int heard = 0;
     for (size_t i = 0; i + 1 < raw.size(); i += 2) {

@@ -17,6 +17,7 @@
 #include "engine/platform/Headless.h"
 #include "shell/glue/PlayerFiles.h"
 #include "tests/audio/AudioFixtures.h"
+#include "tests/support/EffectSlots.h"
 
 using namespace audiotest;
 
@@ -25,31 +26,8 @@ namespace {
 TempFolder *gameDir;
 std::vector<int16_t> musicRef;
 
-// Every effect slot but the magnet hum, which never stops.
-std::vector<KAudioSource **> EffectSlots() {
-    std::vector<KAudioSource **> slots;
-    auto add = [&](KAudioSource **array, int n) {
-        for (int i = 0; i < n; i++)
-            slots.push_back(&array[i]);
-    };
-    add(Snd_monkeyvoice, 3);
-    add(Snd_BatSound, 9);
-    add(Snd_EvillBallBatSound, 3);
-    add(Snd_GetFruit, 3);
-    add(Snd_CasseBox, 2);
-    add(Snd_CaisseResist, 3);
-    add(Snd_CaisseWoodResist, 3);
-    add(Snd_Wall, 2);
-    for (KAudioSource **one : {&Snd_Fire, &Snd_Bigger, &Snd_Smaller, &Snd_extralife, &Snd_SpaceInvaders})
-        slots.push_back(one);
-    return slots;
-}
-
-void StopEffects() {
-    for (KAudioSource **slot : EffectSlots())
-        if (*slot)
-            (*slot)->stopVoices();
-}
+using testsupport::EffectSlots;
+using testsupport::StopEffects;
 
 // Runs a play function and returns the one effect it started (null if none or several).
 KAudioSource *Played(const std::function<void()> &play) {
@@ -84,10 +62,10 @@ protected:
         std::string audio = gameDir->path() + "/data/audio";
         std::filesystem::create_directories(audio);
         ASSERT_TRUE(EncodeOgg(audio + "/effect.ogg", 1, 22050, Tone(1, 22050, 4000, 600, 0.4)));
-        Bytes ogg = ReadBytes(audio + "/effect.ogg");
+        Bytes ogg = readFileBytes(audio + "/effect.ogg");
         for (const SoundEffectFile &effect : kEffectFiles)
-            WriteBytes(audio + "/" + effect.name,
-                       EffectIsWave(effect.name) ? Wav16(1, 22050, std::vector<int16_t>(3000, 2000)) : ogg);
+            writeFileBytes(audio + "/" + effect.name,
+                           EffectIsWave(effect.name) ? Wav16(1, 22050, std::vector<int16_t>(3000, 2000)) : ogg);
         ASSERT_TRUE(EncodeOgg(audio + "/monkey2.ogg", 2, 44100, Tone(2, 44100, 30000, 220, 0.5)));
         musicRef = DecodeOggFile(audio + "/monkey2.ogg");
         KMiscTools::setBaseFolder(gameDir->path().c_str());
@@ -232,7 +210,7 @@ TEST_F(SoundTest, VolumePreferencesFile) {
     for (const Case &c : cases) {
         std::remove(prefs.c_str());
         if (c.exists)
-            WriteBytes(prefs, c.bytes);
+            writeFileBytes(prefs, c.bytes);
         LoadDefaultVolumes();
         EXPECT_EQ(vol_sample, c.sample) << c.what;
         EXPECT_EQ(vol_music, c.music) << c.what;
@@ -241,7 +219,7 @@ TEST_F(SoundTest, VolumePreferencesFile) {
     vol_sample = 4;
     vol_music = 2;
     SaveDefaultVolumes();
-    EXPECT_EQ(ReadBytes(prefs), (Bytes{0, 0, 0, 4, 0, 0, 0, 2}));
+    EXPECT_EQ(readFileBytes(prefs), (Bytes{0, 0, 0, 4, 0, 0, 0, 2}));
     vol_sample = vol_music = 0;
     LoadDefaultVolumes();
     EXPECT_EQ(vol_sample, 4);
@@ -250,7 +228,7 @@ TEST_F(SoundTest, VolumePreferencesFile) {
     // No folder that can be written, beside the game or the player's own: the save is
     // skipped and the game goes on.
     const std::string missing = gameDir->path() + "/no/such/folder";
-    WriteBytes(gameDir->path() + "/plain", {1});
+    writeFileBytes(gameDir->path() + "/plain", {1});
     setenv("XDG_DATA_HOME", (gameDir->path() + "/plain/data").c_str(), 1);
     KMiscTools::setBaseFolder(missing.c_str());
     SaveDefaultVolumes();

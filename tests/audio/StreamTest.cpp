@@ -42,7 +42,7 @@ TEST_F(StreamTest, MemoryFileReadsSeeksAndTells) {
     Bytes bytes(1000);
     for (size_t i = 0; i < bytes.size(); i++)
         bytes[i] = (uint8_t)i;
-    WriteBytes(dir.file("blob"), bytes);
+    writeFileBytes(dir.file("blob"), bytes);
     KAudioSource s;
     ASSERT_EQ(s.readWholeFile(dir.file("blob").c_str()), 1000);
     EXPECT_EQ(KAudioSource::memSeek(&s, 0, 2), 0);
@@ -147,7 +147,7 @@ TEST_F(StreamTest, VolumeActsAtOnceAndStopSilences) {
 
 TEST_F(StreamTest, OneObjectReloadsAsEitherKindWhilePlaying) {
     std::vector<int16_t> ref = MakeStream("a.ogg", 2, 20000);
-    WriteBytes(dir.file("b.wav"), Wav16(1, 44100, std::vector<int16_t>(3000, 1234)));
+    writeFileBytes(dir.file("b.wav"), Wav16(1, 44100, std::vector<int16_t>(3000, 1234)));
     KAudioSource sound;
     for (int round = 0; round < 2; round++) {
         ASSERT_EQ(sound.loadStream(dir.file("a.ogg").c_str()), 1);
@@ -165,7 +165,7 @@ TEST_F(StreamTest, OneObjectReloadsAsEitherKindWhilePlaying) {
 
 TEST_F(StreamTest, BadStreamsStaySilent) {
     ASSERT_TRUE(EncodeOgg(dir.file("good.ogg"), 2, 44100, Noise(2, 80000, 0.3)));
-    Bytes good = ReadBytes(dir.file("good.ogg"));
+    Bytes good = readFileBytes(dir.file("good.ogg"));
     Bytes garbage(3000, 0x4F);
     struct Case { const char *what; Bytes bytes; bool loads; } cases[] = {
         {"empty", {}, false},
@@ -175,7 +175,7 @@ TEST_F(StreamTest, BadStreamsStaySilent) {
         {"cut short", Bytes(good.begin(), good.begin() + good.size() * 3 / 4), true},
     };
     for (const Case &c : cases) {
-        WriteBytes(dir.file("bad.ogg"), c.bytes);
+        writeFileBytes(dir.file("bad.ogg"), c.bytes);
         auto music = std::make_unique<KAudioSource>();
         EXPECT_EQ(music->loadStream(dir.file("bad.ogg").c_str()), c.loads ? 1 : 0) << c.what;
         music->playStream(true);

@@ -29,9 +29,9 @@ void MakeGameSounds(const TempFolder &dir) {
     std::string audio = dir.path() + "/data/audio";
     std::filesystem::create_directories(audio);
     EncodeOgg(audio + "/effect.ogg", 1, 22050, Tone(1, 22050, 3000, 700, 0.3));
-    Bytes ogg = ReadBytes(audio + "/effect.ogg");
+    Bytes ogg = readFileBytes(audio + "/effect.ogg");
     for (const SoundEffectFile &effect : kEffectFiles)
-        WriteBytes(audio + "/" + effect.name, EffectIsWave(effect.name) ? Wav8(1, 11025, Bytes(2000, 0xA0)) : ogg);
+        writeFileBytes(audio + "/" + effect.name, EffectIsWave(effect.name) ? Wav8(1, 11025, Bytes(2000, 0xA0)) : ogg);
     EncodeOgg(audio + "/monkey2.ogg", 2, 44100, Tone(2, 44100, 20000, 220, 0.4));
     EncodeOgg(audio + "/gov.ogg", 1, 32000, Tone(1, 32000, 700, 330, 0.4));   // shorter than a buffer
 }

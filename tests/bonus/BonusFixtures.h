@@ -1,6 +1,9 @@
 // Shared by the bonus, gun and magnet tests: the game's real sound effects loaded once
-// from the generated data, which effects a step started, and a brick with a bonus.
+// from the generated data for a rules test, which effects a step started, and a brick
+// with a bonus.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,35 +12,14 @@
 #include "audio/Sound.h"
 #include "engine/KMiscTools.h"
 #include "tests/play/PlayFixtures.h"
+#include "tests/support/EffectSlots.h"
 #include "tests/support/GameDir.h"
+#include "tests/support/GameReset.h"
 
 namespace bonustest {
 
-// Every effect slot but the magnet hum, which loops for ever.
-inline std::vector<KAudioSource **> EffectSlots() {
-    std::vector<KAudioSource **> slots;
-    auto add = [&](KAudioSource **array, int n) {
-        for (int i = 0; i < n; i++)
-            slots.push_back(&array[i]);
-    };
-    add(Snd_monkeyvoice, 3);
-    add(Snd_BatSound, 9);
-    add(Snd_EvillBallBatSound, 3);
-    add(Snd_GetFruit, 3);
-    add(Snd_CasseBox, 2);
-    add(Snd_CaisseResist, 3);
-    add(Snd_CaisseWoodResist, 3);
-    add(Snd_Wall, 2);
-    for (KAudioSource **one : {&Snd_Fire, &Snd_Bigger, &Snd_Smaller, &Snd_extralife, &Snd_SpaceInvaders})
-        slots.push_back(one);
-    return slots;
-}
-
-inline void StopEffects() {
-    for (KAudioSource **slot : EffectSlots())
-        if (*slot)
-            (*slot)->stopVoices();
-}
+using testsupport::EffectSlots;
+using testsupport::StopEffects;
 
 inline std::string BaseName(const char *path) {
     const std::string s = path;
@@ -82,5 +64,16 @@ inline Brick &BrickWithBonus(int i, float left, float top, int kind, int strengt
     b.bonus = static_cast<int16_t>(kind);
     return b;
 }
+
+// A test of the game's rules with its sounds: loaded once for the program, every table of
+// the game reset before each test.
+class SoundedRules : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { GameSounds::Load(); }
+    void SetUp() override {
+        ASSERT_TRUE(GameSounds::Loaded()) << "build the data target first";
+        testsupport::ResetGame();
+    }
+};
 
 } // namespace bonustest

@@ -18,12 +18,10 @@ namespace {
 const int kBrick = 5;
 const float kBrickLeft = 300, kBrickTop = 100;   // centre offsets 20, 10
 
-class BonusTest : public ::testing::Test {
+class BonusTest : public SoundedRules {
 protected:
-    static void SetUpTestSuite() { GameSounds::Load(); }
     void SetUp() override {
-        ASSERT_TRUE(GameSounds::Loaded()) << "build the data target first";
-        fixture::ResetGame();
+        ASSERT_NO_FATAL_FAILURE(SoundedRules::SetUp());
         playerInfo.lives = 3;
         Bonus_ResetBonus();
     }

@@ -14,12 +14,10 @@ using namespace bonustest;
 
 namespace {
 
-class FruitTest : public ::testing::Test {
+class FruitTest : public SoundedRules {
 protected:
-    static void SetUpTestSuite() { GameSounds::Load(); }
     void SetUp() override {
-        ASSERT_TRUE(GameSounds::Loaded()) << "build the data target first";
-        fixture::ResetGame();
+        ASSERT_NO_FATAL_FAILURE(SoundedRules::SetUp());
         gGravity = 0;
         batPosition = 700;   // out of the way unless a test moves it
     }

@@ -17,7 +17,7 @@
 #include "shell/glue/Vuz.h"
 #include "play/Sprites.h"
 #include "tests/play/PlayFixtures.h"
-#include "tests/support/GameDir.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
@@ -25,46 +25,17 @@ namespace {
 // after them, so the test's capsule comes with the first game frame.
 const uint32_t kFirstFrame = 63;
 
-class GunGame : public ::testing::Test {
+class GunGame : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        fixture::ResetGame();
-        dir = new testsupport::GameDir();
-        KMiscTools::setBaseFolder(dir->path().c_str());
-        ASSERT_TRUE(kini.setIni(Vuz_MakeFilePath("zumbo.ini"))) << "build the data target first";
-        gMaxLevel = Vuz_GetIniValue("levelcount");
-        gAllowLevel = 1;
-        gCurrentlySelectedLevel = 1;
-        Sprites_Load();
-        ASSERT_NE(surf_SpriteCollection, nullptr);
-        std::memset(fruitswall, 0, sizeof(fruitswall));
-        KWindow::_quit = false;
-        gGameIsReallyOver = false;
+        ASSERT_NO_FATAL_FAILURE(GameFixture::SetUp());
         Headless::setQuitAfterFlips(100000);   // a runaway game still ends
     }
     void TearDown() override {
-        Headless::setFlipHook(nullptr);
         isGamePad = false;
-        FreeMusic();
-        Sprites_Free();
-        KWindow::_quit = false;
-        delete dir;
+        GameFixture::TearDown();
     }
-    // Runs a game; the hook sees each flipped frame's draw list. Once the game is over
-    // the window closes, so the screens after it end at once.
-    void Play(bool attract, std::function<void(uint32_t)> hook) {
-        uint32_t endFlip = 0;
-        Headless::setFlipHook([hook, endFlip](uint32_t flip) mutable {
-            hook(flip);
-            Headless::clearDrawList();
-            if (!endFlip && (gGameIsReallyOver || KInput::isPressed(KEY_ESCAPE)))
-                endFlip = flip;
-            if (endFlip && flip >= endFlip + 41)
-                KWindow::_quit = true;
-        });
-        ASSERT_TRUE(Go_MainGame(attract));
-    }
-    testsupport::GameDir *dir = nullptr;
+    void Play(bool attract, const std::function<void(uint32_t)> &look) { ASSERT_TRUE(playGame(attract, look)); }
 };
 
 bool Drawn(const std::string &picture) {

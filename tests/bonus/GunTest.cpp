@@ -12,12 +12,10 @@ namespace {
 
 const int kFrameW = 90, kFrameH = 60;   // one frame of a 630 x 240 gun picture
 
-class GunTest : public ::testing::Test {
+class GunTest : public SoundedRules {
 protected:
-    static void SetUpTestSuite() { GameSounds::Load(); }
     void SetUp() override {
-        ASSERT_TRUE(GameSounds::Loaded()) << "build the data target first";
-        fixture::ResetGame();
+        ASSERT_NO_FATAL_FAILURE(SoundedRules::SetUp());
         std::memset(cartanimX, 0, sizeof(cartanimX));
         std::memset(cartanimY, 0, sizeof(cartanimY));
         curCartouche = 0;

@@ -12,12 +12,10 @@ using namespace bonustest;
 
 namespace {
 
-class MagnetTest : public ::testing::Test {
+class MagnetTest : public SoundedRules {
 protected:
-    static void SetUpTestSuite() { GameSounds::Load(); }
     void SetUp() override {
-        ASSERT_TRUE(GameSounds::Loaded()) << "build the data target first";
-        fixture::ResetGame();
+        ASSERT_NO_FATAL_FAILURE(SoundedRules::SetUp());
         Sound_SetGlobalVolumes(80, 100);   // the hum's volume is then loudness / 2
         gMaxBallSpeed = 5;
     }

@@ -12,35 +12,20 @@
 #include "shell/glue/Vuz.h"
 #include "play/Sprites.h"
 #include "tests/play/PlayFixtures.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
 using Draws = std::vector<Headless::DrawRecord>;
 const char *const kSprites = "bigplanche.bmp";
 
-class SceneDraw : public ::testing::Test {
+class SceneDraw : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        fixture::ResetGame();
-        KMiscTools::setBaseFolder(ZUMBO_TEST_GAME_DIR);
-        ASSERT_TRUE(kini.setIni(Vuz_MakeFilePath("zumbo.ini"))) << "build the data target first";
-        Sprites_Load();
-        ASSERT_NE(surf_SpriteCollection, nullptr);
-        ASSERT_TRUE(MainGame_LoadGraphics());
-        ASSERT_TRUE(MainGame_LoadMonkeys());
-        ASSERT_TRUE(Level_LoadLevelFromIndex(1));
-        ASSERT_TRUE(Level_LoadIslands(0));
-        Level_InitBrickWall(0);
-        MainGame_StartLevel(true);
+        ASSERT_NO_FATAL_FAILURE(GameFixture::SetUp());
+        ASSERT_TRUE(loadGamePictures());
+        ASSERT_TRUE(startLevel(1));
         gunShootX = -1;
-    }
-    void TearDown() override {
-        FreeMusic();
-        MainGame_FreeGraphics();
-        MainGame_FreeLevel();
-        delete surf_LeftPanel;
-        surf_LeftPanel = nullptr;
-        Sprites_Free();
     }
     static Draws DrawFrame() {
         Headless::clearDrawList();

@@ -13,13 +13,8 @@ using namespace bonustest;
 
 namespace {
 
-class WallStepTest : public ::testing::Test {
+class WallStepTest : public SoundedRules {
 protected:
-    static void SetUpTestSuite() { GameSounds::Load(); }
-    void SetUp() override {
-        ASSERT_TRUE(GameSounds::Loaded()) << "build the data target first";
-        fixture::ResetGame();
-    }
     void TearDown() override {
         delete surf_Explosion;
         surf_Explosion = nullptr;
@@ -28,8 +23,8 @@ protected:
     }
     // A 200 x 300 explosion sheet (100 x 100 frames) and a last damage sheet.
     void LoadPictures() {
-        fixture::WriteBmp(game.file("explosion.bmp"), 200, 300);
-        fixture::WriteBmp(game.file("planche5.bmp"), 64, 32);
+        testsupport::writeBmp(game.file("explosion.bmp"), 200, 300);
+        testsupport::writeBmp(game.file("planche5.bmp"), 64, 32);
         surf_Explosion = CreateSurfaceFromFile(game.file("explosion.bmp").c_str());
         surf_Bricks[BRICK_SHEETS - 1] = CreateSurfaceFromFile(game.file("planche5.bmp").c_str());
         ASSERT_NE(surf_Explosion, nullptr);
@@ -111,7 +106,7 @@ TEST_F(WallStepTest, ExplosionShowsSixFramesFiveEachAndHoldsBackTheLevelsEnd) {
 }
 
 TEST_F(WallStepTest, ExplosionOnATooSmallPictureStillEnds) {
-    fixture::WriteBmp(game.file("explosion.bmp"), 1, 2);   // frames of 0 x 0
+    testsupport::writeBmp(game.file("explosion.bmp"), 1, 2);   // frames of 0 x 0
     surf_Explosion = CreateSurfaceFromFile(game.file("explosion.bmp").c_str());
     ASSERT_NE(surf_Explosion, nullptr);
     fixture::PutBrick(0, 300, 100, 340, 120);

@@ -21,7 +21,7 @@ void quietAlert(const char *first, const char *second) { fprintf(stderr, "alert:
 struct Scene {
     KWindow *window = nullptr;
     KGraphic *background = nullptr, *sprites = nullptr;
-    std::string dir;
+    TempFolder folder;
 
     bool open(bool forcePowerOfTwo)
     {
@@ -31,13 +31,11 @@ struct Scene {
             return false;
         KWindow::setFramePacing(false);
         KWindow::forcePowerOfTwoTextures(forcePowerOfTwo);
-        char tmpl[] = "/tmp/zumbo-bench-XXXXXX";
-        dir = mkdtemp(tmpl);
-        const std::string back = dir + "/back.bmp", sheet = dir + "/sheet.bmp";
-        writeBytes(back, bmp24(800, 600, [](int x, int y) { return RGB{(uint8_t)x, (uint8_t)y, 90}; }));
-        writeBytes(sheet, bmp24(256, 128, [](int x, int y) {
-                       return (x / 8 + y / 8) % 3 == 0 ? RGB{0, 0, 255} : RGB{(uint8_t)(x ^ y), 200, 40};
-                   }));
+        const std::string back = folder.file("back.bmp"), sheet = folder.file("sheet.bmp");
+        writeFileBytes(back, bmp24(800, 600, [](int x, int y) { return Rgb{(uint8_t)x, (uint8_t)y, 90}; }));
+        writeFileBytes(sheet, bmp24(256, 128, [](int x, int y) {
+                           return (x / 8 + y / 8) % 3 == 0 ? Rgb{0, 0, 255} : Rgb{(uint8_t)(x ^ y), 200, 40};
+                       }));
         background = new KGraphic;
         sprites = new KGraphic;
         sprites->setColorKey(true, 0, 0, 255);
@@ -48,8 +46,6 @@ struct Scene {
         delete sprites;
         delete background;
         delete window;
-        if (!dir.empty())
-            system(("rm -rf '" + dir + "'").c_str());
     }
     void frame(int n)
     {

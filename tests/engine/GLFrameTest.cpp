@@ -27,11 +27,11 @@ const int TOLERANCE = 8;   // a 16-bit display rounds each channel
 
 void quietAlert(const char *, const char *) {}
 
-RGB SpritePixel(int x, int y)
+Rgb SpritePixel(int x, int y)
 {
     if ((x / 4 + y / 4) % 5 == 0)
-        return RGB{0, 0, 255};   // the colour key: holes in the sprites
-    return RGB{(uint8_t)(255 - x * 3), (uint8_t)(y * 4), 40};
+        return Rgb{0, 0, 255};   // the colour key: holes in the sprites
+    return Rgb{(uint8_t)(255 - x * 3), (uint8_t)(y * 4), 40};
 }
 
 class GLFrames : public ::testing::Test {
@@ -44,19 +44,19 @@ protected:
         window = new KWindow;
         opened = KWindow::createGameWindow(SW, SH, 16, true, "engine frames");
         KWindow::setFramePacing(false);
-        char tmpl[] = "/tmp/zumbo-glframe-XXXXXX";
-        dir = mkdtemp(tmpl);
-        writeBytes(dir + "/back.bmp", bmp24(SW, SH, [](int x, int y) {
-                       return RGB{(uint8_t)(x * 7 / 22), (uint8_t)(y * 3 / 7), (uint8_t)((x ^ y) & 255)};
-                   }));
-        writeBytes(dir + "/sprites.bmp", bmp24(64, 64, SpritePixel));
+        folder = new TempFolder;
+        dir = folder->path();
+        writeFileBytes(dir + "/back.bmp", bmp24(SW, SH, [](int x, int y) {
+                           return Rgb{(uint8_t)(x * 7 / 22), (uint8_t)(y * 3 / 7), (uint8_t)((x ^ y) & 255)};
+                       }));
+        writeFileBytes(dir + "/sprites.bmp", bmp24(64, 64, SpritePixel));
     }
     static void TearDownTestSuite()
     {
         delete window;
         window = nullptr;
-        if (!dir.empty())
-            system(("rm -rf '" + dir + "'").c_str());
+        delete folder;
+        folder = nullptr;
     }
     void SetUp() override
     {
@@ -129,11 +129,13 @@ protected:
 
     static KWindow *window;
     static bool opened;
+    static TempFolder *folder;
     static std::string dir;
 };
 
 KWindow *GLFrames::window;
 bool GLFrames::opened;
+TempFolder *GLFrames::folder;
 std::string GLFrames::dir;
 
 TEST_F(GLFrames, PartialRedrawsShowWhatWholeFramesShow)
@@ -179,7 +181,7 @@ TEST_F(GLFrames, PictureMadeMidFrameShowsItsOwnPixels)
         for (int dy = 0; dy < ONCE_SIDE; dy++)
             for (int dx = 0; dx < ONCE_SIDE; dx++) {
                 const uint8_t *p = &rgba[((size_t)(SH - 1 - (ONCE_Y + dy)) * SW + ONCE_X + dx) * 4];
-                const RGB want = SpritePixel(dx, ONCE_SIDE - 1 - dy);   // drawn upside down
+                const Rgb want = SpritePixel(dx, ONCE_SIDE - 1 - dy);   // drawn upside down
                 bad += abs(p[0] - want.r) > TOLERANCE || abs(p[1] - want.g) > TOLERANCE ||
                        abs(p[2] - want.b) > TOLERANCE;
             }

@@ -29,11 +29,11 @@ void recordAlert(const char *first, const char *second) { alerts.push_back(std::
 
 // The picture used by most cases (64 x 48): every pixel tells where it came from; a 4 x 4 block of
 // pure blue (the key) at 8..11, 8..11.
-RGB sample(int x, int y)
+Rgb sample(int x, int y)
 {
     if (x >= 8 && x < 12 && y >= 8 && y < 12)
-        return RGB{0, 0, 255};
-    return RGB{(uint8_t)(x * 4 + 2), (uint8_t)(y * 4 + 2), 100};
+        return Rgb{0, 0, 255};
+    return Rgb{(uint8_t)(x * 4 + 2), (uint8_t)(y * 4 + 2), 100};
 }
 
 struct Pixel {
@@ -49,17 +49,17 @@ protected:
         KMiscTools::setMessageBoxHook(recordAlert);
         window = new KWindow;
         opened = KWindow::createGameWindow(SW, SH, 16, true, "engine pixels");
-        char tmpl[] = "/tmp/zumbo-gl-XXXXXX";
-        dir = mkdtemp(tmpl);
+        folder = new TempFolder;
+        dir = folder->path();
         picturePath = dir + "/sample.bmp";
-        writeBytes(picturePath, bmp24(64, 48, sample));
+        writeFileBytes(picturePath, bmp24(64, 48, sample));
     }
     static void TearDownTestSuite()
     {
         delete window;
         window = nullptr;
-        if (!dir.empty())
-            system(("rm -rf '" + dir + "'").c_str());
+        delete folder;
+        folder = nullptr;
     }
     void SetUp() override
     {
@@ -102,7 +102,7 @@ protected:
         const uint8_t *p = &screen[((size_t)y * SW + x) * 4];
         return Pixel{p[0], p[1], p[2]};
     }
-    static bool near(Pixel p, RGB c)
+    static bool near(Pixel p, Rgb c)
     {
         return abs(p.r - c.r) <= TOLERANCE && abs(p.g - c.g) <= TOLERANCE && abs(p.b - c.b) <= TOLERANCE;
     }
@@ -118,6 +118,7 @@ protected:
 
     static KWindow *window;
     static bool opened;
+    static TempFolder *folder;
     static std::string dir, picturePath;
     KGraphic *pic = nullptr;
     std::vector<uint8_t> screen;
@@ -125,10 +126,11 @@ protected:
 
 KWindow *GLPixels::window;
 bool GLPixels::opened;
+TempFolder *GLPixels::folder;
 std::string GLPixels::dir, GLPixels::picturePath;
 
-const RGB BLACK = {0, 0, 0};
-const RGB BLUE = {0, 0, 255};
+const Rgb BLACK = {0, 0, 0};
+const Rgb BLUE = {0, 0, 255};
 
 TEST_P(GLPixels, OpaqueBlitIsOneToOneFromTheTopLeft)
 {
@@ -146,15 +148,15 @@ TEST_P(GLPixels, BlendedBlitHidesTheColourKey)
 {
     KGraphic white;
     const std::string path = dir + "/white.bmp";
-    ASSERT_TRUE(writeBytes(path, bmp24(16, 16, [](int, int) { return RGB{255, 255, 255}; })));
+    ASSERT_TRUE(writeFileBytes(path, bmp24(16, 16, [](int, int) { return Rgb{255, 255, 255}; })));
     ASSERT_TRUE(white.loadPicture(path.c_str(), true, false));
     white.blitRect(0, 0, 16, 16, 200, 200);   // background under the key block
     pic->blitAlphaRect(0, 0, 16, 16, 200, 200, false, false);
     readBack();
     EXPECT_EQ(mismatches(200, 200, 16, 16,
                          [](int x, int y) {
-                             const RGB c = sample(x, y);
-                             return c.b == 255 && c.r == 0 ? RGB{255, 255, 255} : c;
+                             const Rgb c = sample(x, y);
+                             return c.b == 255 && c.r == 0 ? Rgb{255, 255, 255} : c;
                          }),
               0);
 }
@@ -204,7 +206,7 @@ TEST_P(GLPixels, WorldViewMovesAndTurns)
     pic->blitRect(16, 16, 24, 24, 500, 296);   // an 8 x 8 block right of the centre
     readBack();
     // A quarter turn counter-clockwise about (400, 300) puts it above the centre.
-    const RGB c = sample(20, 20);
+    const Rgb c = sample(20, 20);
     EXPECT_TRUE(near(at(400, 196), c));
     EXPECT_TRUE(near(at(504, 300), BLACK));
 
@@ -252,18 +254,18 @@ TEST_P(GLPixels, PowerOfTwoTexelsBeyondThePictureAreTransparent)
 {
     KGraphic odd;
     const std::string path = dir + "/odd.bmp";
-    ASSERT_TRUE(writeBytes(path, bmp24(3, 17, [](int, int) { return RGB{255, 0, 0}; })));
+    ASSERT_TRUE(writeFileBytes(path, bmp24(3, 17, [](int, int) { return Rgb{255, 0, 0}; })));
     ASSERT_TRUE(odd.loadPicture(path.c_str(), true, false));
     KGraphic white;
     const std::string whitePath = dir + "/white2.bmp";
-    ASSERT_TRUE(writeBytes(whitePath, bmp24(8, 8, [](int, int) { return RGB{255, 255, 255}; })));
+    ASSERT_TRUE(writeFileBytes(whitePath, bmp24(8, 8, [](int, int) { return Rgb{255, 255, 255}; })));
     ASSERT_TRUE(white.loadPicture(whitePath.c_str(), true, false));
     white.blitRect(0, 0, 8, 8, 500, 500);
     odd.blitAlphaRect(0, 0, 8, 8, 500, 500);   // reaches past the picture's 3 columns
     readBack();
-    EXPECT_TRUE(near(at(502, 500), RGB{255, 0, 0}));
+    EXPECT_TRUE(near(at(502, 500), Rgb{255, 0, 0}));
     if (GetParam()) {
-        EXPECT_TRUE(near(at(505, 500), RGB{255, 255, 255})) << "texels past the picture are see-through";
+        EXPECT_TRUE(near(at(505, 500), Rgb{255, 255, 255})) << "texels past the picture are see-through";
     }
 }
 
@@ -271,9 +273,9 @@ TEST_P(GLPixels, PowerOfTwoTexelsBeyondThePictureAreTransparent)
 struct Quarters {
     const char *file;
     int width, height;
-    RGB colour(int x, int y) const
+    Rgb colour(int x, int y) const
     {
-        static const RGB QUARTER[2][2] = {{{200, 30, 30}, {30, 200, 30}}, {{30, 30, 120}, {200, 200, 30}}};
+        static const Rgb QUARTER[2][2] = {{{200, 30, 30}, {30, 200, 30}}, {{30, 30, 120}, {200, 200, 30}}};
         return QUARTER[y >= height / 2][x >= width / 2];
     }
 };
@@ -289,7 +291,7 @@ TEST_P(GLPixels, PictureLoadedMidFrameShowsItsOwnColours)
     };
     KGraphic held;
     const std::string heldPath = dir + "/held.bmp";
-    ASSERT_TRUE(writeBytes(heldPath, bmp24(8, 8, [](int, int) { return RGB{90, 90, 90}; })));
+    ASSERT_TRUE(writeFileBytes(heldPath, bmp24(8, 8, [](int, int) { return Rgb{90, 90, 90}; })));
     ASSERT_TRUE(held.loadPicture(heldPath.c_str(), true, false));
     held.blitRect(0, 0, 8, 8, 20, 400);
     pic->blitRect(0, 0, 8, 8, 40, 400);
@@ -297,7 +299,7 @@ TEST_P(GLPixels, PictureLoadedMidFrameShowsItsOwnColours)
     for (size_t i = 0; i < std::size(pictures); i++) {
         const Quarters &q = pictures[i];
         const std::string path = dir + "/" + q.file;
-        ASSERT_TRUE(writeBytes(path, bmp24(q.width, q.height, [&](int x, int y) { return q.colour(x, y); })));
+        ASSERT_TRUE(writeFileBytes(path, bmp24(q.width, q.height, [&](int x, int y) { return q.colour(x, y); })));
         ASSERT_TRUE(loaded[i].loadPicture(path.c_str(), true, false));
         loaded[i].blitRect(0, 0, (float)q.width, (float)q.height, (short)(100 + 40 * i), 400);
     }
@@ -309,7 +311,7 @@ TEST_P(GLPixels, PictureLoadedMidFrameShowsItsOwnColours)
         EXPECT_EQ(mismatches(x, 400, q.width, q.height, [&](int px, int py) { return q.colour(px, py); }), 0)
             << q.file << " shows " << corner.r << "," << corner.g << "," << corner.b << " at its top-left corner";
     }
-    EXPECT_EQ(mismatches(20, 400, 8, 8, [](int, int) { return RGB{90, 90, 90}; }), 0);
+    EXPECT_EQ(mismatches(20, 400, 8, 8, [](int, int) { return Rgb{90, 90, 90}; }), 0);
     EXPECT_EQ(mismatches(40, 400, 8, 8, sample), 0);
 }
 

@@ -1,26 +1,26 @@
 // The INI reader on the nine-line example: substring lookups that run past section
 // ends, CR LF line ends, values with spaces, cut copies; missing and empty files.
 #include "engine/KIniReader.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 const char NINE_LINES[] = "[DATA]\r\nlevelcount=12\r\nname=Big Island \r\n[LEVELS]\r\nL1=one\r\n"
                           "L11=eleven\r\nXL2=two\r\nempty=\r\nlast=9";
 
+// Each text in a file of its own, in a folder removed when the program ends.
 std::string writeTemp(const std::string &text)
 {
-    char tmpl[] = "/tmp/zumbo-ini-XXXXXX";
-    int fd = mkstemp(tmpl);
-    EXPECT_GE(fd, 0);
-    EXPECT_EQ(write(fd, text.data(), text.size()), (ssize_t)text.size());
-    close(fd);
-    return tmpl;
+    static testsupport::TempFolder folder;
+    static int files = 0;
+    const std::string path = folder.file(std::to_string(++files) + ".ini");
+    testsupport::writeFileText(path, text);
+    return path;
 }
 
 class IniNineLines : public ::testing::Test {
@@ -30,7 +30,6 @@ protected:
         path = writeTemp(NINE_LINES);
         ASSERT_TRUE(ini.setIni(path.c_str()));
     }
-    void TearDown() override { unlink(path.c_str()); }
     std::string path;
     KIniReader ini;
 };
@@ -93,7 +92,6 @@ TEST(IniReader, NumbersReadLikeDecimalConversion)
     EXPECT_EQ(ini.getValue("S", "c"), -7);
     EXPECT_EQ(ini.getValue("S", "d"), 3);
     EXPECT_EQ(ini.getValue("S", "e"), INT32_MAX);
-    unlink(path.c_str());
 }
 
 TEST(IniReader, LineEndsOfEachKind)
@@ -106,7 +104,6 @@ TEST(IniReader, LineEndsOfEachKind)
         ASSERT_TRUE(ini.getString("S", key, dst, sizeof(dst))) << key;
         EXPECT_EQ(std::string(dst).find_first_of("\r\n"), std::string::npos) << key;
     }
-    unlink(path.c_str());
 }
 
 TEST(IniReader, MissingOrEmptyFileFindsNothing)
@@ -123,7 +120,6 @@ TEST(IniReader, MissingOrEmptyFileFindsNothing)
     KIniReader never;
     char dst[8];
     EXPECT_FALSE(never.getString("DATA", "x", dst, sizeof(dst)));
-    unlink(empty.c_str());
 }
 
 TEST(IniReader, AFolderIsNotAFile)

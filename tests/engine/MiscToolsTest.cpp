@@ -2,6 +2,7 @@
 // boxes and launches (headless backend).
 #include "engine/KMiscTools.h"
 #include "engine/platform/Headless.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -117,14 +118,8 @@ class AtomicWrite : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/zumbo-engine-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override
-    {
-        std::string cmd = "rm -rf '" + dir + "'";
-        ASSERT_EQ(system(cmd.c_str()), 0);
+        ASSERT_TRUE(folder.ok());
+        dir = folder.path();
     }
     std::string read(const std::string &path)
     {
@@ -147,6 +142,7 @@ protected:
         closedir(d);
         return n;
     }
+    testsupport::TempFolder folder;
     std::string dir;
 };
 

@@ -22,26 +22,21 @@ protected:
     {
         Headless::reset();
         KGraphic::setScreenSize(800, 600, 16);
-        char tmpl[] = "/tmp/zumbo-pictures-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override
-    {
-        std::string cmd = "rm -rf '" + dir + "'";
-        ASSERT_EQ(system(cmd.c_str()), 0);
+        ASSERT_TRUE(folder.ok());
+        dir = folder.path();
     }
     std::string file(const std::string &name, const std::vector<uint8_t> &bytes)
     {
         const std::string path = dir + "/" + name;
-        EXPECT_TRUE(writeBytes(path, bytes));
+        EXPECT_TRUE(writeFileBytes(path, bytes));
         return path;
     }
     std::string plainBmp(int w, int h)
     {
         return file("p" + std::to_string(w) + "x" + std::to_string(h) + ".bmp",
-                    bmp24(w, h, [](int x, int y) { return RGB{(uint8_t)x, (uint8_t)y, 7}; }));
+                    bmp24(w, h, [](int x, int y) { return Rgb{(uint8_t)x, (uint8_t)y, 7}; }));
     }
+    TempFolder folder;
     std::string dir;
 };
 
@@ -102,7 +97,7 @@ TEST_F(Pictures, TextureKindAndSize)
 TEST_F(Pictures, ColourKeyMatchesExactlyInTheGenericImage)
 {
     // Top row: key blue, almost blue, white; bottom row: black, key blue, red.
-    const RGB grid[2][3] = {{{0, 0, 255}, {0, 0, 254}, {255, 255, 255}}, {{0, 0, 0}, {0, 0, 255}, {255, 0, 0}}};
+    const Rgb grid[2][3] = {{{0, 0, 255}, {0, 0, 254}, {255, 255, 255}}, {{0, 0, 0}, {0, 0, 255}, {255, 0, 0}}};
     const std::string path = file("key.bmp", bmp24(3, 2, [&](int x, int y) { return grid[y][x]; }));
     KGraphic pic;
     pic.setColorKey(true, 0, 0, 255);
@@ -114,7 +109,7 @@ TEST_F(Pictures, ColourKeyMatchesExactlyInTheGenericImage)
     for (int k = 0; k < 2; k++) {      // generic rows run bottom up
         for (int x = 0; x < 3; x++) {
             const unsigned char *p = &image[18 + (k * 3 + x) * 4];
-            const RGB c = grid[1 - k][x];
+            const Rgb c = grid[1 - k][x];
             EXPECT_EQ(p[0], c.b);
             EXPECT_EQ(p[1], c.g);
             EXPECT_EQ(p[2], c.r);
@@ -155,13 +150,13 @@ struct BadCase {
 
 TEST_F(Pictures, BadFilesGiveTheirAlertAndAnEmptyPicture)
 {
-    std::vector<uint8_t> truncated = bmp24(64, 64, [](int, int) { return RGB{1, 2, 3}; });
+    std::vector<uint8_t> truncated = bmp24(64, 64, [](int, int) { return Rgb{1, 2, 3}; });
     truncated.resize(54 + 100);
-    std::vector<uint8_t> headerOnly = bmp24(64, 64, [](int, int) { return RGB{1, 2, 3}; });
+    std::vector<uint8_t> headerOnly = bmp24(64, 64, [](int, int) { return Rgb{1, 2, 3}; });
     headerOnly.resize(20);
     // Headers announcing sizes no picture of the game needs: refused before decoding.
     auto claiming = [](uint32_t w, uint32_t h) {
-        std::vector<uint8_t> v = bmp24(4, 4, [](int, int) { return RGB{1, 2, 3}; });
+        std::vector<uint8_t> v = bmp24(4, 4, [](int, int) { return Rgb{1, 2, 3}; });
         for (int i = 0; i < 4; i++) {
             v[18 + i] = (uint8_t)(w >> (8 * i));
             v[22 + i] = (uint8_t)(h >> (8 * i));
@@ -181,7 +176,7 @@ TEST_F(Pictures, BadFilesGiveTheirAlertAndAnEmptyPicture)
         {"topdown.bmp", claiming(4, (uint32_t)-30000), "error", tooBig},
         // a JPEG whose frame header, claiming 31752 x 65402, sits behind garbage that the
         // decoder skips: found by fuzzing, when it made the decoder ask for 6 GB
-        {"hidden.jpg", readBytes(ZUMBO_SOURCE_DIR "/tests/fuzz/corpus/picture/jpeg-garbage-hides-huge-frame"),
+        {"hidden.jpg", readFileBytes(ZUMBO_SOURCE_DIR "/tests/fuzz/corpus/picture/jpeg-garbage-hides-huge-frame"),
          "error", tooBig},
         {"zero.bmp", {0}, "erreur", ""},
     };
@@ -206,7 +201,7 @@ static std::vector<uint8_t> writeJpeg(const std::string &path, int w, int h)
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 200, 120, 40));
     IMG_SaveJPG(s, path.c_str(), 90);
     SDL_FreeSurface(s);
-    return readBytes(path);
+    return readFileBytes(path);
 }
 
 TEST_F(Pictures, JpegDecodesOpaqueAndDamagedScanDataNeverCrashes)

@@ -40,10 +40,9 @@ void ExpectScenePixelsAndPointer(const ScaleCase &c)
     ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
     const bool scaled = c.viewWidth ? c.viewWidth != 800 : !(desktop.w == 800 && desktop.h == 600);
 
-    char tmpl[] = "/tmp/zumbo-fs-XXXXXX";
-    const std::string dir = mkdtemp(tmpl);
-    const std::string path = dir + "/block.bmp";
-    ASSERT_TRUE(writeBytes(path, bmp24(80, 60, [](int x, int) { return x < 40 ? RGB{250, 0, 0} : RGB{0, 250, 0}; })));
+    TempFolder folder;
+    const std::string path = folder.file("block.bmp");
+    ASSERT_TRUE(writeFileBytes(path, bmp24(80, 60, [](int x, int) { return x < 40 ? Rgb{250, 0, 0} : Rgb{0, 250, 0}; })));
     KGraphic block;
     ASSERT_TRUE(block.loadPicture(path.c_str(), true, false));
     for (int frame = 0; frame < 3; frame++) {
@@ -91,7 +90,6 @@ void ExpectScenePixelsAndPointer(const ScaleCase &c)
         SDL_GetGlobalMouseState(&gx, &gy);
         EXPECT_NE(gy, 590 - e) << "the pointer was placed in the stretched scene";
     }
-    system(("rm -rf '" + dir + "'").c_str());
 }
 
 TEST(SdlScaledScene, KeepsScenePixelsAndPointer)

@@ -23,7 +23,7 @@ int pixelsNot(const Picture &p, const Rect &r, uint32_t colour) {
     int n = 0;
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
-            n += p.at(x, y) != colour;
+            n += p.at(x, y).packed() != colour;
     return n;
 }
 
@@ -32,15 +32,15 @@ uint32_t strongestInk(const Picture &p, const Rect &r) {
     uint32_t best = kPaper;
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
-            if (screentest::channelDistance(p.at(x, y), kPaper) > screentest::channelDistance(best, kPaper))
-                best = p.at(x, y);
+            if (screentest::channelDistance(p.at(x, y).packed(), kPaper) > screentest::channelDistance(best, kPaper))
+                best = p.at(x, y).packed();
     return best;
 }
 
 } // namespace
 
 TEST(EditorSheet, EveryGlyphIsInkedInItsColourOnThePaper) {
-    ASSERT_TRUE(sheet().loaded());
+    ASSERT_TRUE(sheet().ok());
     ASSERT_EQ(sheet().width, kWidth);
     ASSERT_EQ(sheet().height, kHeight);
     for (int c = 0; c < TEXT_COLOURS; ++c)
@@ -67,7 +67,7 @@ TEST(EditorSheet, EveryGlyphIsInkedInItsColourOnThePaper) {
 }
 
 TEST(EditorSheet, MarksDotAndPaperAreFlatAndNothingIsTheColourKey) {
-    ASSERT_TRUE(sheet().loaded());
+    ASSERT_TRUE(sheet().ok());
     for (int m = 0; m < MARK_COUNT; ++m) {
         SCOPED_TRACE(m);
         EXPECT_EQ(pixelsNot(sheet(), HorizontalBar(static_cast<Mark>(m)), kMarkColour[m]), 0);

@@ -1,6 +1,7 @@
 // The level set forged once per test run into a temporary game folder, and a reader
 // of map files that works from byte offsets alone, independent of the forge's writer.
 #pragma once
+#include "tests/support/TempFolder.h"
 #include "tools/forge/levels/LevelSet.h"
 
 #include <cstdint>
@@ -16,21 +17,9 @@ namespace forgetest {
 
 inline std::string levelSourceFolder() { return std::string(ZUMBO_SOURCE_DIR) + "/tools/levels"; }
 
-inline std::string makeTempFolder() {
-    char tmpl[] = "/tmp/zumbo-levels-XXXXXX";
-    const char *made = mkdtemp(tmpl);
-    return made ? made : "";
-}
-
-inline std::vector<uint8_t> readBytes(const std::string &path) {
-    std::ifstream f(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-inline std::string readText(const std::string &path) {
-    const std::vector<uint8_t> b = readBytes(path);
-    return std::string(b.begin(), b.end());
-}
+using testsupport::readFileBytes;
+using testsupport::readFileText;
+using testsupport::TempFolder;
 
 // A game folder holding the forged level set; removed at the end of the run.
 class ForgedSet {
@@ -39,21 +28,17 @@ public:
         static ForgedSet set;
         return set;
     }
-    const std::string &folder() const { return folder_; }
+    const std::string &folder() const { return folder_.path(); }
     bool ok() const { return ok_; }
     const std::string &log() const { return log_; }
-    ~ForgedSet() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
 
 private:
-    ForgedSet() : folder_(makeTempFolder()) {
+    ForgedSet() {
         std::ostringstream log;
-        ok_ = !folder_.empty() && forge::forgeLevels(levelSourceFolder(), folder_, log);
+        ok_ = folder_.ok() && forge::forgeLevels(levelSourceFolder(), folder_.path(), log);
         log_ = log.str();
     }
-    std::string folder_;
+    TempFolder folder_;
     std::string log_;
     bool ok_ = false;
 };

@@ -25,7 +25,7 @@ TEST(LevelIni, TheLookupRuleFindsKeysInsideOtherKeys) {
 TEST(LevelIni, EveryLevelKeyLandsOnItsOwnLineAndNamesAnExistingMap) {
     ASSERT_TRUE(ForgedSet::get().ok()) << ForgedSet::get().log();
     const std::string folder = ForgedSet::get().folder();
-    const std::string ini = readText(folder + "/zumbo.ini");
+    const std::string ini = readFileText(folder + "/zumbo.ini");
     std::string value;
     ASSERT_TRUE(iniLookup(ini, "DATA", "levelcount", value));
     const int count = std::atoi(value.c_str());
@@ -43,7 +43,7 @@ TEST(LevelIni, EveryLevelKeyLandsOnItsOwnLineAndNamesAnExistingMap) {
 }
 
 TEST(HelpPage, ExplainsEveryBonusControlAndSavedFile) {
-    const std::string page = readText(ForgedSet::get().folder() + "/data/help/english/index.html");
+    const std::string page = readFileText(ForgedSet::get().folder() + "/data/help/english/index.html");
     ASSERT_FALSE(page.empty());
     EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(page.find("</html>"), std::string::npos);

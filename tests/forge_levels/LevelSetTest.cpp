@@ -33,7 +33,7 @@ const std::vector<Map> &forgedMaps() {
             const std::string path = set.folder() + "/" + forge::kMapsFolder + "/" + forge::mapFileName(n);
             if (!fs::exists(path))
                 break;
-            Map m{forge::mapFileName(n), readBytes(path), {}};
+            Map m{forge::mapFileName(n), readFileBytes(path), {}};
             for (int s = 0; m.bytes.size() == kMapBytes && s < kSlots; ++s) {
                 const MapBrick b = brickAt(m.bytes, s);
                 if (b.present)
@@ -200,8 +200,9 @@ TEST(ForgedLevels, BallsStayCatchable) {
 }
 
 TEST(ForgedLevels, ForgingAgainGivesTheSameBytesAndKeepsThePlayersFiles) {
-    const std::string again = makeTempFolder();
-    ASSERT_FALSE(again.empty());
+    const TempFolder againFolder;
+    const std::string &again = againFolder.path();
+    ASSERT_TRUE(againFolder.ok());
     const std::vector<std::pair<std::string, std::string>> own = {
         {"al.raw", std::string("\0\0\0\x07", 4)},
         {"prefvol.raw", "\x05\x06"},
@@ -222,11 +223,10 @@ TEST(ForgedLevels, ForgingAgainGivesTheSameBytesAndKeepsThePlayersFiles) {
         if (!e.is_regular_file())
             continue;
         const std::string rel = fs::relative(e.path(), first).string();
-        EXPECT_EQ(readBytes(e.path().string()), readBytes(again + "/" + rel)) << rel;
+        EXPECT_EQ(readFileBytes(e.path().string()), readFileBytes(again + "/" + rel)) << rel;
         ++compared;
     }
     EXPECT_GE(compared, forgedMaps().size() + 2);
     for (const auto &[name, bytes] : own)
-        EXPECT_EQ(readText(again + "/" + name), bytes) << name;
-    fs::remove_all(again);
+        EXPECT_EQ(readFileText(again + "/" + name), bytes) << name;
 }

@@ -143,8 +143,9 @@ TEST(LevelSource, FaultySourcesAreRefusedWithTheirLine) {
 }
 
 TEST(LevelSource, TheToolRefusesAFaultyLevelAndWritesNothing) {
-    const std::string levels = makeTempFolder(), game = makeTempFolder();
-    ASSERT_FALSE(levels.empty() || game.empty());
+    const TempFolder levelFolder, gameFolder;
+    const std::string &levels = levelFolder.path(), &game = gameFolder.path();
+    ASSERT_TRUE(levelFolder.ok() && gameFolder.ok());
     std::ofstream(levels + "/01-good.lvl") << kHeader << "place plank 200 40 1\n";
     std::ofstream(levels + "/02-bad.lvl") << kHeader << "key p plank 1\ngrid\n|pp|\nend\n";
 
@@ -161,6 +162,4 @@ TEST(LevelSource, TheToolRefusesAFaultyLevelAndWritesNothing) {
     EXPECT_NE(output.find("02-bad.lvl:8: column 1: 'p' is plank"), std::string::npos) << output;
     EXPECT_FALSE(fs::exists(game + "/zumbo.ini"));
     EXPECT_FALSE(fs::exists(game + "/data/levels/maps/level01.map"));
-    fs::remove_all(levels);
-    fs::remove_all(game);
 }

@@ -1,6 +1,6 @@
 // Running the scene forge: it writes every picture it owns, the same bytes on every run,
 // and fast enough for the build.
-#include "tests/forge_scene/BmpRead.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,10 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string makeTempFolder() {
-    char tmpl[] = "/tmp/forge-scene-XXXXXX";
-    const char *made = mkdtemp(tmpl);
-    return made ? made : "";
-}
 
 int runForge(const std::string &game) {
     const std::string command = std::string("\"") + FORGE_SCENE_TOOL + "\" \"" + game + "\"";
@@ -31,16 +24,17 @@ std::map<std::string, std::vector<uint8_t>> filesBelow(const std::string &root) 
     std::map<std::string, std::vector<uint8_t>> files;
     for (const auto &e : fs::recursive_directory_iterator(root))
         if (e.is_regular_file())
-            files[fs::relative(e.path(), root).string()] = scenetest::readBytes(e.path().string());
+            files[fs::relative(e.path(), root).string()] = testsupport::readFileBytes(e.path().string());
     return files;
 }
 
 } // namespace
 
 TEST(ForgeSceneRun, WritesIdenticalBytesTwice) {
-    const std::string a = makeTempFolder(), b = makeTempFolder();
-    ASSERT_FALSE(a.empty());
-    ASSERT_FALSE(b.empty());
+    const testsupport::TempFolder folderA, folderB;
+    const std::string &a = folderA.path(), &b = folderB.path();
+    ASSERT_TRUE(folderA.ok());
+    ASSERT_TRUE(folderB.ok());
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(runForge(a), 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -54,8 +48,6 @@ TEST(ForgeSceneRun, WritesIdenticalBytesTwice) {
         EXPECT_EQ(name.rfind("data/", 0), 0u) << name << " written outside data/";
     }
     EXPECT_LT(seconds, 10.0);
-    fs::remove_all(a);
-    fs::remove_all(b);
 }
 
 TEST(ForgeSceneRun, RefusesToRunWithoutAGameFolder) {

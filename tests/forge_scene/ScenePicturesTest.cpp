@@ -1,6 +1,6 @@
 // The scene pictures in the generated game folder: sizes and sheet cells the game steps
 // through, colour-key rules, brick sheets that line up, counter boxes that keep numbers legible.
-#include "tests/forge_scene/BmpRead.h"
+#include "tests/support/Bmp.h"
 #include "tools/forge/common/BrickDesigns.h"
 #include "tools/forge/common/ForgeNames.h"
 #include "tools/forge/scene/SceneSizes.h"
@@ -11,16 +11,27 @@
 #include <string>
 #include <vector>
 
-using namespace scenetest;
+using testsupport::Picture;
+using testsupport::readBmp;
+using testsupport::Rgb;
 
 namespace {
 
 std::string dataPath(const std::string &relative) { return std::string(ZUMBO_TEST_GAME_DIR) + "/data/" + relative; }
 
-Bmp load(const std::string &relative) {
-    Bmp bmp = readBmp(dataPath(relative));
+Picture load(const std::string &relative) {
+    Picture bmp = readBmp(dataPath(relative));
     EXPECT_TRUE(bmp.ok()) << relative << " is missing or not a 24-bit BMP";
     return bmp;
+}
+
+// How many pixels of the rectangle [x0, x1) x [y0, y1) are the colour key.
+int keyCount(const Picture &bmp, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            n += bmp.at(x, y).isKey();
+    return n;
 }
 
 std::string brickSheet(int k) { return "levels/bricks/planche" + std::to_string(k) + ".bmp"; }
@@ -66,7 +77,7 @@ TEST(ScenePictures, FixedSizesAreExact) {
     for (const std::string &f : islandFiles())
         sizes.push_back({f, 800, 600});
     for (const Size &s : sizes) {
-        const Bmp bmp = load(s.file);
+        const Picture bmp = load(s.file);
         EXPECT_EQ(bmp.width, s.w) << s.file;
         EXPECT_EQ(bmp.height, s.h) << s.file;
     }
@@ -76,17 +87,17 @@ TEST(ScenePictures, FixedSizesAreExact) {
 // the explosion takes half the width and a third of the height as its frame.
 TEST(ScenePictures, SheetsHoldWholeFrames) {
     for (const SheetCase &s : kSheets) {
-        const Bmp bmp = load(s.file);
+        const Picture bmp = load(s.file);
         ASSERT_TRUE(bmp.ok());
         EXPECT_EQ(bmp.width % s.frameWidth, 0) << s.file;
         EXPECT_EQ(bmp.height % s.frameHeight, 0) << s.file;
     }
-    const Bmp ex = load("sprites/explosion.bmp");
+    const Picture ex = load("sprites/explosion.bmp");
     ASSERT_TRUE(ex.ok());
     EXPECT_EQ(static_cast<int>(ex.width * 0.5) * 2, ex.width);
     EXPECT_EQ(ex.height / 3 * 3, ex.height);
     EXPECT_GE(ex.width / 2, 80) << "frames must cover a broken 80-pixel plank";
-    const Bmp pointer = load("general/curseur.bmp");
+    const Picture pointer = load("general/curseur.bmp");
     EXPECT_EQ(pointer.width / scene::kPointerWidth, 5);
     EXPECT_EQ(static_cast<int>(load("levels/islands/bpanel.bmp").height * 0.5), scene::kDoorHeight);
 }
@@ -95,7 +106,7 @@ TEST(ScenePictures, SheetsHoldWholeFrames) {
 // an animation differ from each other. Opaque pictures never contain the key colour.
 TEST(ScenePictures, ColourKeyOnlyWhereSeeThrough) {
     for (const SheetCase &s : kSheets) {
-        const Bmp bmp = load(s.file);
+        const Picture bmp = load(s.file);
         ASSERT_TRUE(bmp.ok());
         if (!s.keyed) {
             EXPECT_EQ(keyCount(bmp, 0, 0, bmp.width, bmp.height), 0) << s.file;
@@ -119,7 +130,7 @@ TEST(ScenePictures, ColourKeyOnlyWhereSeeThrough) {
             EXPECT_FALSE(frames[i] == frames[i - 1]) << s.file << " frames " << i - 1 << " and " << i << " are equal";
     }
     for (const std::string &f : islandFiles()) {
-        const Bmp bmp = load(f);
+        const Picture bmp = load(f);
         ASSERT_TRUE(bmp.ok());
         EXPECT_EQ(keyCount(bmp, 0, 0, bmp.width, bmp.height), 0) << f;
     }
@@ -129,7 +140,7 @@ TEST(ScenePictures, ColourKeyOnlyWhereSeeThrough) {
 TEST(ScenePictures, BallCornersAreSeeThrough) {
     const SheetCase balls[] = {kSheets[0], kSheets[1]};
     for (const SheetCase &s : balls) {
-        const Bmp bmp = load(s.file);
+        const Picture bmp = load(s.file);
         ASSERT_TRUE(bmp.ok());
         for (int fx = 0; fx < bmp.width; fx += s.frameWidth) {
             EXPECT_TRUE(bmp.at(fx, 0).isKey()) << s.file << " " << fx;
@@ -142,7 +153,7 @@ TEST(ScenePictures, BallCornersAreSeeThrough) {
 
 // The pointer's hot spot is its top-left corner: the tip must be drawn there in every frame.
 TEST(ScenePictures, PointerTipAtHotSpot) {
-    const Bmp bmp = load("general/curseur.bmp");
+    const Picture bmp = load("general/curseur.bmp");
     ASSERT_TRUE(bmp.ok());
     for (int f = 0; f < scene::kPointerFrames; ++f)
         EXPECT_FALSE(bmp.at(f * scene::kPointerWidth + 1, 1).isKey()) << "frame " << f;
@@ -151,7 +162,7 @@ TEST(ScenePictures, PointerTipAtHotSpot) {
 // Every damage sheet has the same shape: solid inside every design's rectangle, see-through
 // everywhere else; and the damage shows, so sheet 5 differs from sheet 1 in every design.
 TEST(ScenePictures, BrickSheetsShareOneMask) {
-    std::vector<Bmp> sheets;
+    std::vector<Picture> sheets;
     for (int k = 1; k <= 5; ++k) {
         sheets.push_back(load(brickSheet(k)));
         ASSERT_TRUE(sheets.back().ok());
@@ -180,11 +191,11 @@ TEST(ScenePictures, BrickSheetsShareOneMask) {
 
 // Damage grows from sheet to sheet: each later sheet differs more from the intact one.
 TEST(ScenePictures, BrickDamageGrowsWithEachSheet) {
-    const Bmp intact = load(brickSheet(1));
+    const Picture intact = load(brickSheet(1));
     ASSERT_TRUE(intact.ok());
     int previous = 0;
     for (int k = 2; k <= 5; ++k) {
-        const Bmp sheet = load(brickSheet(k));
+        const Picture sheet = load(brickSheet(k));
         ASSERT_TRUE(sheet.ok());
         int changed = 0;
         for (size_t i = 0; i < sheet.pixels.size(); ++i)
@@ -198,7 +209,7 @@ TEST(ScenePictures, BrickDamageGrowsWithEachSheet) {
 // on every island so the numbers stay legible.
 TEST(ScenePictures, CounterBoxesAreDarkOnEveryIsland) {
     for (const std::string &f : islandFiles()) {
-        const Bmp bmp = load(f);
+        const Picture bmp = load(f);
         ASSERT_TRUE(bmp.ok());
         for (int y0 : scene::kCounterY) {
             for (int y = y0; y < y0 + scene::kCounterHeight; ++y)
@@ -211,7 +222,7 @@ TEST(ScenePictures, CounterBoxesAreDarkOnEveryIsland) {
 // The six moods differ, and the middle of the playfield's upper part, where the bricks stand
 // and the ball flies, stays calm: hardly any sharp brightness steps.
 TEST(ScenePictures, IslandsDifferAndKeepACalmSky) {
-    std::vector<Bmp> islands;
+    std::vector<Picture> islands;
     for (const std::string &f : islandFiles())
         islands.push_back(load(f));
     const int x0 = 280, x1 = 660, y0 = 10, y1 = 250;

@@ -1,6 +1,7 @@
 // The contact sheet step: it draws whatever pictures exist and never fails the build
 // because some are missing or unreadable.
 #include "tests/forge_screens/Picture.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -16,22 +16,18 @@ namespace {
 
 class ContactSheetRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("contact-sheet-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { ASSERT_TRUE(folder.ok()); }
     int run() {
         return std::system((std::string(FORGE_CONTACT_TOOL) + " " + dir.string() + " >/dev/null 2>&1").c_str());
     }
     screentest::Picture sheet() const { return screentest::loadPicture((dir / "contact_sheet.png").string()); }
-    fs::path dir;
+    testsupport::TempFolder folder;
+    const fs::path dir = folder.path();
 };
 
 TEST_F(ContactSheetRun, WritesASheetEvenWithoutPictures) {
     EXPECT_EQ(run(), 0);
-    EXPECT_TRUE(sheet().loaded());
+    EXPECT_TRUE(sheet().ok());
 }
 
 TEST_F(ContactSheetRun, SkipsOverUnreadablePictures) {
@@ -40,7 +36,7 @@ TEST_F(ContactSheetRun, SkipsOverUnreadablePictures) {
     fs::copy_file(screentest::gameFile("data/sprites/tick.bmp"), dir / "data/sprites/tick.bmp");
     EXPECT_EQ(run(), 0);
     const screentest::Picture withTwo = sheet();
-    ASSERT_TRUE(withTwo.loaded());
+    ASSERT_TRUE(withTwo.ok());
     EXPECT_GT(withTwo.width, 400);
 }
 

@@ -19,11 +19,11 @@ protected:
     void SetUp() override {
         fonts[0] = loadPicture(gameFile("data/sprites/policeoff.bmp"));
         fonts[1] = loadPicture(gameFile("data/sprites/policeon.bmp"));
-        ASSERT_TRUE(fonts[0].loaded());
-        ASSERT_TRUE(fonts[1].loaded());
+        ASSERT_TRUE(fonts[0].ok());
+        ASSERT_TRUE(fonts[1].ok());
         ASSERT_EQ(fonts[0].width, fonts[1].width);
         ASSERT_EQ(fonts[0].height, fonts[1].height);
-        paper = fonts[0].at(0, 0);
+        paper = fonts[0].at(0, 0).packed();
     }
     int inkIn(const Picture &font, const Glyph &g) const {
         const int area = (g.right - g.left) * (g.bottom - g.top);
@@ -62,7 +62,7 @@ TEST_F(FontPictures, GlowingGlyphsDifferAndNothingSpillsOut) {
                 bool inGlyph = false;
                 for (const Glyph &g : kGlyphs)
                     inGlyph = inGlyph || (x >= g.left && x < g.right && y >= g.top && y < g.bottom);
-                if (!inGlyph && fonts[f].at(x, y) != paper)
+                if (!inGlyph && fonts[f].at(x, y).packed() != paper)
                     ADD_FAILURE() << "font " << f << " has ink outside every glyph at " << x << ", " << y;
             }
 }
@@ -71,7 +71,7 @@ TEST_F(FontPictures, BoardBehindTheTextIsTheFontsBackground) {
     // the glyphs are drawn opaque: the heading at (455, 207) and nine rows at y 267 + 31 i,
     // from the rank at x 475 to the eighth score digit at 590 + 7 * 16
     const Picture board = loadPicture(gameFile("data/general/ENGLISH/menu/highscores.bmp"));
-    ASSERT_TRUE(board.loaded());
+    ASSERT_TRUE(board.ok());
     EXPECT_EQ(countColour(board, paper, 455, 207, 725, 227), 270 * 20) << "heading";
     for (int i = 0; i < 9; ++i) {
         const int y = 267 + 31 * i;

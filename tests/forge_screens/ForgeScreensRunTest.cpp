@@ -1,15 +1,14 @@
 // The screen forge as a build step: two runs write the same files with the same bytes,
 // quickly, and a run without a game folder fails instead of writing somewhere else.
+#include "tests/support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -17,14 +16,9 @@ namespace {
 
 std::map<std::string, std::string> readTree(const fs::path &root) {
     std::map<std::string, std::string> files;
-    for (const auto &e : fs::recursive_directory_iterator(root)) {
-        if (!e.is_regular_file())
-            continue;
-        std::ifstream in(e.path(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        files[fs::relative(e.path(), root).string()] = bytes.str();
-    }
+    for (const auto &e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file())
+            files[fs::relative(e.path(), root).string()] = testsupport::readFileText(e.path().string());
     return files;
 }
 
@@ -50,8 +44,8 @@ int runForge(const std::string &args) {
 }
 
 TEST(ForgeScreensRun, TwoRunsWriteIdenticalBytes) {
-    const fs::path base = fs::temp_directory_path() / ("forge-screens-" + std::to_string(::getpid()));
-    fs::remove_all(base);
+    const testsupport::TempFolder folder;
+    const fs::path base = folder.path();
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(runForge((base / "a").string()), 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -66,7 +60,6 @@ TEST(ForgeScreensRun, TwoRunsWriteIdenticalBytes) {
         EXPECT_TRUE(other->second == bytes) << name << " differs between runs";
     }
     EXPECT_LT(seconds, 10.0);
-    fs::remove_all(base);
 }
 
 TEST(ForgeScreensRun, NeedsAGameFolder) {

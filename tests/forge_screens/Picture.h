@@ -1,5 +1,6 @@
-// Reading the generated pictures back for the tests: any BMP or JPEG the game can load,
-// as 8-bit RGB, with small helpers to compare regions of two pictures.
+// Reading the generated pictures back for the tests: BMPs through the shared reader, the
+// JPEG and PNG files through SDL_image, into the same picture; with small helpers that
+// compare regions of two pictures.
 #pragma once
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,23 +8,24 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <vector>
+
+#include "tests/support/Bmp.h"
 
 namespace screentest {
 
+using testsupport::Picture;
+using testsupport::Rgb;
+
 inline std::string gameFile(const std::string &relative) { return std::string(ZUMBO_TEST_GAME_DIR) + "/" + relative; }
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;
-    bool loaded() const { return width > 0; }
-    uint32_t at(int x, int y) const {
-        const uint8_t *p = &rgb[(size_t(y) * width + x) * 3];
-        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-    }
-};
+inline bool endsWith(const std::string &s, const std::string &tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
 
+// Any picture the game or the contact sheet writes; an empty one when it cannot be read.
 inline Picture loadPicture(const std::string &path) {
+    if (endsWith(path, ".bmp"))
+        return testsupport::readBmp(path);
     Picture pic;
     SDL_Surface *raw = IMG_Load(path.c_str());
     if (!raw)
@@ -34,10 +36,10 @@ inline Picture loadPicture(const std::string &path) {
         return pic;
     pic.width = s->w;
     pic.height = s->h;
-    pic.rgb.resize(size_t(s->w) * s->h * 3);
     for (int y = 0; y < s->h; ++y) {
         const uint8_t *row = static_cast<const uint8_t *>(s->pixels) + y * s->pitch;
-        std::copy(row, row + s->w * 3, pic.rgb.begin() + size_t(y) * s->w * 3);
+        for (int x = 0; x < s->w; ++x)
+            pic.pixels.push_back({row[x * 3], row[x * 3 + 1], row[x * 3 + 2]});
     }
     SDL_FreeSurface(s);
     return pic;
@@ -45,6 +47,7 @@ inline Picture loadPicture(const std::string &path) {
 
 constexpr uint32_t kKeyColour = 0x0000FF;
 
+// Colours as 0xRRGGBB.
 inline int channelDistance(uint32_t a, uint32_t b) {
     int d = 0;
     for (int shift = 0; shift <= 16; shift += 8)
@@ -62,7 +65,7 @@ inline double meanDistance(const Picture &pic, const Picture &under, int x, int 
             const bool ring = px == 0 || py == 0 || px == pic.width - 1 || py == pic.height - 1;
             if (ringOnly && !ring)
                 continue;
-            sum += channelDistance(pic.at(px, py), under.at(x + px, y + py));
+            sum += channelDistance(pic.at(px, py).packed(), under.at(x + px, y + py).packed());
             ++n;
         }
     return n ? sum / n : 0;
@@ -72,7 +75,7 @@ inline int countColour(const Picture &pic, uint32_t colour, int left, int top, i
     int n = 0;
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x)
-            n += pic.at(x, y) == colour;
+            n += pic.at(x, y).packed() == colour;
     return n;
 }
 

@@ -42,7 +42,7 @@ TEST(ScreenPictures, HaveTheSizesTheScreensUse) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
         const Picture pic = loadPicture(gameFile(c.file));
-        ASSERT_TRUE(pic.loaded());
+        ASSERT_TRUE(pic.ok());
         EXPECT_EQ(pic.width, c.width);
         EXPECT_EQ(pic.height, c.height);
     }
@@ -56,7 +56,7 @@ TEST(ScreenPictures, OpaquePicturesNeverShowTheKeyColour) {
     for (const std::string &f : files) {
         SCOPED_TRACE(f);
         const Picture pic = loadPicture(gameFile(f));
-        ASSERT_TRUE(pic.loaded());
+        ASSERT_TRUE(pic.ok());
         EXPECT_EQ(countColour(pic, kKeyColour, 0, 0, pic.width, pic.height), 0);
     }
 }
@@ -89,8 +89,8 @@ TEST(ScreenPictures, RollOversCoverTheirHotRectanglesAndLightUp) {
         SCOPED_TRACE(r.lit);
         const Picture lit = loadPicture(gameFile(r.lit));
         const Picture screen = loadPicture(gameFile(r.background));
-        ASSERT_TRUE(lit.loaded());
-        ASSERT_TRUE(screen.loaded());
+        ASSERT_TRUE(lit.ok());
+        ASSERT_TRUE(screen.ok());
         EXPECT_LE(r.drawX, r.left + r.leftSlack);
         EXPECT_LE(r.drawY, r.top);
         EXPECT_GT(r.drawX + lit.width, r.right);
@@ -105,12 +105,8 @@ TEST(ScreenPictures, RollOversCoverTheirHotRectanglesAndLightUp) {
         hot.width = r.right + 1 - std::max(r.left, r.drawX);
         hot.height = r.bottom + 1 - r.top;
         for (int y = 0; y < hot.height; ++y)
-            for (int x = 0; x < hot.width; ++x) {
-                const uint32_t c = lit.at(hx + x, hy + y);
-                hot.rgb.push_back(c >> 16);
-                hot.rgb.push_back((c >> 8) & 0xFF);
-                hot.rgb.push_back(c & 0xFF);
-            }
+            for (int x = 0; x < hot.width; ++x)
+                hot.pixels.push_back(lit.at(hx + x, hy + y));
         EXPECT_GT(meanDistance(hot, screen, r.drawX + hx, r.drawY + hy, false), kLightsUp) << "does not light up";
     }
 }
@@ -119,7 +115,7 @@ TEST(ScreenPictures, VolumeBarRevealsSomethingAtEveryStep) {
     // bar widths per volume step, as the options screen cuts them
     const int widths[10] = {0, 10, 20, 30, 40, 50, 64, 74, 84, 94};
     const Picture bar = loadPicture(gameFile("data/sprites/progress.bmp"));
-    ASSERT_TRUE(bar.loaded());
+    ASSERT_TRUE(bar.ok());
     ASSERT_GE(bar.width, widths[9]);
     EXPECT_GT(countColour(bar, kKeyColour, 0, 0, bar.width, bar.height), 0) << "the trough should show around it";
     for (int step = 1; step < 10; ++step) {
@@ -133,8 +129,8 @@ TEST(ScreenPictures, VolumeBarRevealsSomethingAtEveryStep) {
 TEST(StartUpDialog, LitDialogDiffersOnlyInsideTheButtons) {
     const Picture dark = loadPicture(gameFile(kDialogPicture));
     const Picture lit = loadPicture(gameFile(kDialogLitPicture));
-    ASSERT_TRUE(dark.loaded());
-    ASSERT_TRUE(lit.loaded());
+    ASSERT_TRUE(dark.ok());
+    ASSERT_TRUE(lit.ok());
     const DialogRect buttons[] = {kDialogQuit, kDialogHelp, kDialogPlay};
     int outsideDifferences = 0;
     int insideDifferences[3] = {0, 0, 0};
@@ -164,7 +160,7 @@ TEST(StartUpDialog, LayoutFitsAndTickIsKeyed) {
         EXPECT_LE(r.bottom, kDialogHeight);
     }
     const Picture tick = loadPicture(gameFile(kDialogTickPicture));
-    ASSERT_TRUE(tick.loaded());
+    ASSERT_TRUE(tick.ok());
     const int keyed = countColour(tick, kKeyColour, 0, 0, tick.width, tick.height);
     EXPECT_GT(keyed, 0) << "the box must show around the tick";
     EXPECT_LT(keyed, tick.width * tick.height * 3 / 4) << "the tick is too thin to see";
@@ -173,14 +169,14 @@ TEST(StartUpDialog, LayoutFitsAndTickIsKeyed) {
 TEST(GameOverPictures, SixDistinctVariantsThatFitTheirSpot) {
     constexpr int kX = 223, kY = 288;
     const Picture screen = loadPicture(gameFile(kGameOver));
-    ASSERT_TRUE(screen.loaded());
+    ASSERT_TRUE(screen.ok());
     Picture variants[6];
     for (int i = 0; i < 6; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "data/go/go%d.bmp", i + 1);
         SCOPED_TRACE(name);
         variants[i] = loadPicture(gameFile(name));
-        ASSERT_TRUE(variants[i].loaded());
+        ASSERT_TRUE(variants[i].ok());
         EXPECT_EQ(variants[i].width, variants[0].width);
         EXPECT_EQ(variants[i].height, variants[0].height);
         ASSERT_LE(kX + variants[i].width, 800);
@@ -190,7 +186,7 @@ TEST(GameOverPictures, SixDistinctVariantsThatFitTheirSpot) {
     }
     for (int a = 0; a < 6; ++a)
         for (int b = a + 1; b < 6; ++b)
-            EXPECT_NE(variants[a].rgb, variants[b].rgb) << "go" << a + 1 << " and go" << b + 1 << " are the same";
+            EXPECT_FALSE(variants[a].pixels == variants[b].pixels) << "go" << a + 1 << " and go" << b + 1 << " are the same";
 }
 
 TEST(EndPicture, IsARealJpegOfTheWholeScreen) {
@@ -202,7 +198,7 @@ TEST(EndPicture, IsARealJpegOfTheWholeScreen) {
     EXPECT_EQ(magic[1], 0xD8);
     EXPECT_EQ(magic[2], 0xFF);
     const Picture pic = loadPicture(path);
-    ASSERT_TRUE(pic.loaded());
+    ASSERT_TRUE(pic.ok());
     EXPECT_EQ(pic.width, 800);
     EXPECT_EQ(pic.height, 600);
 }

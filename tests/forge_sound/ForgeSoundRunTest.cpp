@@ -1,6 +1,6 @@
 // Running the sound forge itself: a second run into another folder writes the same bytes
 // as the build did, and a run that cannot do its work says so in its exit status.
-#include "tests/forge_sound/SoundDecode.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -17,22 +16,7 @@ namespace {
 
 const std::string kGameAudio = std::string(ZUMBO_TEST_GAME_DIR) + "/data/audio";
 
-class TempFolder {
-public:
-    TempFolder() {
-        char tmpl[] = "/tmp/forge-sound-XXXXXX";
-        const char *made = mkdtemp(tmpl);
-        path_ = made ? made : "";
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const std::string &path() const { return path_; }
-
-private:
-    std::string path_;
-};
+using testsupport::TempFolder;
 
 int runForge(const std::string &game, const std::string &tunes) {
     const std::string command = std::string("\"") + FORGE_SOUND_TOOL + "\" \"" + game + "\" \"" + tunes +
@@ -44,7 +28,7 @@ std::map<std::string, std::vector<uint8_t>> filesIn(const std::string &folder) {
     std::map<std::string, std::vector<uint8_t>> files;
     for (const auto &e : fs::directory_iterator(folder))
         if (e.is_regular_file())
-            files[e.path().filename().string()] = soundtest::readBytes(e.path().string());
+            files[e.path().filename().string()] = testsupport::readFileBytes(e.path().string());
     return files;
 }
 

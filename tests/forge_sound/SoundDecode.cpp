@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace soundtest {
 
@@ -85,11 +83,6 @@ WavInfo parseWav(const std::vector<uint8_t> &b) {
     }
     w.error = "no data chunk";
     return w;
-}
-
-std::vector<uint8_t> readBytes(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 double rmsOf(const std::vector<float> &s, size_t from, size_t to) {

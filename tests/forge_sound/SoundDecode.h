@@ -29,7 +29,6 @@ struct WavInfo {
 
 WavInfo parseWav(const std::vector<uint8_t> &bytes);
 
-std::vector<uint8_t> readBytes(const std::string &path);
 double rmsOf(const std::vector<float> &s, size_t from, size_t to);
 double peakOf(const std::vector<float> &s);
 

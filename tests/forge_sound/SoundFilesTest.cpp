@@ -2,6 +2,7 @@
 // clean, non-silent sound of the right length and form, and the tunes loop without a click.
 #include "audio/EffectFiles.h"
 #include "tests/forge_sound/SoundDecode.h"
+#include "tests/support/TempFolder.h"
 #include "tools/forge/common/ForgeNames.h"
 #include "tools/forge/sound/Effects.h"
 #include "tools/forge/sound/Music.h"
@@ -122,7 +123,7 @@ TEST(ForgedSounds, VoicesAreSixteenBitPcmWaves) {
         if (file.format != snd::EffectFormat::Wav)
             continue;
         SCOPED_TRACE(file.name);
-        const std::vector<uint8_t> bytes = readBytes(kAudio + file.name);
+        const std::vector<uint8_t> bytes = testsupport::readFileBytes(kAudio + file.name);
         const WavInfo w = parseWav(bytes);
         ASSERT_TRUE(w.ok) << w.error;
         // The game finds its chunks by the first "fmt " and "data" anywhere in the file:

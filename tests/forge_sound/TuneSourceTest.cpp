@@ -1,34 +1,28 @@
 // The tune note files: what the reader accepts and refuses, where notes and chords land,
 // what the band plays over the chords, and a rendered loop wrapping its tail onto its start.
+#include "tests/support/TempFolder.h"
 #include "tools/forge/sound/Music.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace snd = forge::sound;
 
 namespace {
 
+// A tune file of the given text, gone with its folder.
 class TuneFile {
 public:
-    explicit TuneFile(const std::string &text) {
-        char tmpl[] = "/tmp/forge-tune-XXXXXX";
-        const int fd = mkstemp(tmpl);
-        path_ = tmpl;
-        if (fd >= 0)
-            close(fd);
-        std::ofstream(path_) << text;
+    explicit TuneFile(const std::string &text) : path_(folder_.file("test.tune")) {
+        testsupport::writeFileText(path_, text);
     }
-    ~TuneFile() { std::remove(path_.c_str()); }
     const std::string &path() const { return path_; }
 
 private:
+    testsupport::TempFolder folder_;
     std::string path_;
 };
 

@@ -1,26 +1,51 @@
 // The sprite pictures as the game reads them: sheet sizes and cell arithmetic, a drawing
 // in every cell, where the plank and the feet sit, the sprite collection's rectangles,
 // the colour key, and the same bytes from every run of the forge.
-#include "Bmp.h"
+#include "tests/support/Bmp.h"
+#include "tests/support/TempFolder.h"
 #include "tools/forge/sprites/Atlas.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-using bmptest::Picture;
+using testsupport::Picture;
 
 std::string spritePath(const std::string &file) { return std::string(ZUMBO_TEST_GAME_DIR) + "/data/sprites/" + file; }
 
 Picture load(const std::string &file) {
-    Picture p;
-    EXPECT_TRUE(bmptest::readBmp(spritePath(file), p)) << file << " is missing or not a 24-bit BMP";
+    const Picture p = testsupport::readBmp(spritePath(file));
+    EXPECT_TRUE(p.ok()) << file << " is missing or not a 24-bit BMP";
     return p;
+}
+
+// Visible (non-key) pixels in [x0, x1) x [y0, y1), clipped to the picture.
+int visibleIn(const Picture &p, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(p.height, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(p.width, x1); ++x)
+            n += !p.at(x, y).isKey();
+    return n;
+}
+
+// Topmost and lowest visible rows in a column range, -1 when there is none.
+int topVisibleRow(const Picture &p, int x0, int x1, int y0, int y1) {
+    for (int y = y0; y < y1; ++y)
+        if (visibleIn(p, x0, y, x1, y + 1) > 0)
+            return y;
+    return -1;
+}
+
+int lowestVisibleRow(const Picture &p, int x0, int x1, int y0, int y1) {
+    for (int y = y1 - 1; y >= y0; --y)
+        if (visibleIn(p, x0, y, x1, y + 1) > 0)
+            return y;
+    return -1;
 }
 
 struct Sheet {
@@ -61,7 +86,7 @@ TEST(SpriteSheets, EveryFrameIsDrawnAndTheRestIsKeyed) {
         int keyed = 0;
         for (int f = 0; f < s.cols * s.rows; ++f) {
             const int x = (f % s.cols) * s.cellW, y = (f / s.cols) * s.cellH;
-            const int seen = bmptest::visibleIn(p, x, y, x + s.cellW, y + s.cellH);
+            const int seen = visibleIn(p, x, y, x + s.cellW, y + s.cellH);
             if (f < s.frames)
                 EXPECT_GT(seen, 40) << "frame " << f << " is empty";
             else
@@ -83,7 +108,7 @@ TEST(SpriteSheets, PlankTopSitsWhereTheBallsBounce) {
         SCOPED_TRACE(c.file);
         const Picture p = load(c.file);
         const int middle = c.cellW / 2 + 4;   // right of the gun bat's cork
-        const int top = bmptest::topVisibleRow(p, middle, middle + 6, 0, 24);
+        const int top = topVisibleRow(p, middle, middle + 6, 0, 24);
         EXPECT_NEAR(c.drawnAtY + top, 472, 1);
     }
 }
@@ -93,7 +118,7 @@ TEST(SpriteSheets, MonkeysStandOnTheRope) {
     const Picture p = load("batteur.bmp");
     for (int f : {0, 17, 40, 50, 60}) {
         const int x = (f % 13) * 71, y = (f / 13) * 80;
-        const int feet = 465 + bmptest::lowestVisibleRow(p, x, x + 71, y, y + 80) - y;
+        const int feet = 465 + lowestVisibleRow(p, x, x + 71, y, y + 80) - y;
         EXPECT_GE(feet, 537) << "frame " << f;
         EXPECT_LE(feet, 545) << "frame " << f;
     }
@@ -106,7 +131,7 @@ TEST(SpriteSheets, GunMuzzleIsWhereTheCorkStarts) {
     const int w = p.width / 7, h = p.height / 4;
     const int aimed = 7;
     const int x = (aimed % 7) * w + 27 + 4 - 8, y = (aimed / 7) * h;
-    const int muzzle = 416 + bmptest::topVisibleRow(p, x - 1, x + 2, y, y + h) - y;
+    const int muzzle = 416 + topVisibleRow(p, x - 1, x + 2, y, y + h) - y;
     EXPECT_NEAR(muzzle, 449, 5);
 }
 
@@ -147,7 +172,7 @@ TEST(SpriteCollection, EveryRectangleIsDrawnAndNothingElse) {
     for (const atlas::Named &n : atlas::allRects()) {
         const atlas::Rect &r = n.rect;
         const int area = r.width() * r.height();
-        const int seen = bmptest::visibleIn(p, r.left, r.top, r.right, r.bottom);
+        const int seen = visibleIn(p, r.left, r.top, r.right, r.bottom);
         EXPECT_GE(seen, area / 8) << n.name << " is (nearly) empty";
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x)
@@ -156,7 +181,7 @@ TEST(SpriteCollection, EveryRectangleIsDrawnAndNothingElse) {
     int strays = 0;
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x)
-            strays += !inside[size_t(y) * p.width + x] && !p.isKey(x, y);
+            strays += !inside[size_t(y) * p.width + x] && !p.at(x, y).isKey();
     EXPECT_EQ(strays, 0) << "pixels drawn outside every rectangle";
 }
 
@@ -168,7 +193,7 @@ TEST(SpriteCollection, NumberGlyphsFillTheirWidth) {
         const int x0 = atlas::kGlyphBaseX + g.left, x1 = atlas::kGlyphBaseX + g.right;
         int first = -1, last = -1;
         for (int x = x0; x < x1; ++x)
-            if (bmptest::visibleIn(p, x, atlas::kGlyphTop, x + 1, atlas::kGlyphBottom) > 0) {
+            if (visibleIn(p, x, atlas::kGlyphTop, x + 1, atlas::kGlyphBottom) > 0) {
                 if (first < 0)
                     first = x;
                 last = x;
@@ -181,8 +206,8 @@ TEST(SpriteCollection, NumberGlyphsFillTheirWidth) {
 // Every run writes the same bytes, and the game folder holds what this forge writes.
 TEST(SpriteForge, WritesIdenticalBytesOnEveryRun) {
     namespace fs = std::filesystem;
-    const fs::path base = fs::temp_directory_path() / ("forge-sprites-" + std::to_string(::getpid()));
-    const fs::path first = base / "a", second = base / "b";
+    const testsupport::TempFolder base;
+    const fs::path first = fs::path(base.path()) / "a", second = fs::path(base.path()) / "b";
     for (const fs::path &dir : {first, second}) {
         fs::create_directories(dir);
         const std::string cmd = std::string("'") + FORGE_SPRITES_TOOL + "' '" + dir.string() + "'";
@@ -192,14 +217,13 @@ TEST(SpriteForge, WritesIdenticalBytesOnEveryRun) {
     for (const auto &e : fs::directory_iterator(first / "data/sprites")) {
         const std::string name = e.path().filename().string();
         SCOPED_TRACE(name);
-        const std::vector<unsigned char> a = bmptest::readBytes(e.path().string());
+        const std::vector<unsigned char> a = testsupport::readFileBytes(e.path().string());
         EXPECT_FALSE(a.empty());
-        EXPECT_EQ(a, bmptest::readBytes((second / "data/sprites" / name).string()));
-        EXPECT_EQ(a, bmptest::readBytes(spritePath(name))) << "the game folder holds an older picture";
+        EXPECT_EQ(a, testsupport::readFileBytes((second / "data/sprites" / name).string()));
+        EXPECT_EQ(a, testsupport::readFileBytes(spritePath(name))) << "the game folder holds an older picture";
         ++files;
     }
     EXPECT_EQ(files, 10);
-    fs::remove_all(base);
 }
 
 } // namespace

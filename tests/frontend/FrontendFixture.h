@@ -1,6 +1,6 @@
-// A headless game folder with a window, the INI file and the sprite collection, and a
-// player's hands: taps of keys and clicks that are let go after a short hold, however
-// the screen waits for the release.
+// The shared whole-game fixture with a window on request, and a player's hands: taps of
+// keys and clicks that are let go after a short hold, however the screen waits for the
+// release.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@
 #include "shell/glue/Screen.h"
 #include "shell/glue/Surfaces.h"
 #include "shell/glue/Vuz.h"
-#include "tests/support/GameDir.h"
+#include "tests/support/GameFixture.h"
 
 namespace frontendtest {
 
@@ -111,27 +111,13 @@ inline Screen SeenScreen() {
     return SCREEN_OTHER;
 }
 
-inline void IgnoreMessage(const char *, const char *) {}
-
-class FrontendFixture : public ::testing::Test {
+class FrontendFixture : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        Headless::reset();
-        KMiscTools::setBaseFolder(dir.path().c_str());
-        KMiscTools::setMessageBoxHook(IgnoreMessage);
-        KWindow::_quit = false;
+        ASSERT_NO_FATAL_FAILURE(GameFixture::SetUp());
         startClickX = startClickY = -1;
-        ASSERT_TRUE(kini.setIni(Vuz_MakeFilePath("zumbo.ini"))) << "build the data target first";
         Headless::setPumpHook([this] { hands.onPump(); });
         Headless::setQuitAfterFlips(200000);   // a runaway screen still ends
-    }
-    void TearDown() override {
-        Headless::setFlipHook(nullptr);
-        Headless::setPumpHook(nullptr);
-        FreeMusic();
-        Sprites_Free();
-        KWindow::_quit = false;
-        KMiscTools::setMessageBoxHook(nullptr);
     }
     void openWindow() {
         ASSERT_TRUE(KWindow::createGameWindow(kScreenWidth, kScreenHeight, kScreenDepth, true, "ZumboRumble"));
@@ -146,12 +132,10 @@ protected:
         });
     }
     std::vector<unsigned char> readBytes(const std::string &relative) {
-        std::ifstream f(dir.file(relative), std::ios::binary);
-        return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), {});
+        return testsupport::readFileBytes(dir.file(relative));
     }
     void writeBytes(const std::string &relative, const std::vector<unsigned char> &bytes) {
-        std::ofstream f(dir.file(relative), std::ios::binary | std::ios::trunc);
-        f.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        testsupport::writeFileBytes(dir.file(relative), bytes);
     }
     static std::vector<unsigned char> bigEndian(std::vector<int32_t> values) {
         std::vector<unsigned char> bytes;
@@ -160,7 +144,6 @@ protected:
                 bytes.push_back(static_cast<unsigned char>(static_cast<uint32_t>(v) >> shift));
         return bytes;
     }
-    testsupport::GameDir dir;
     Hands hands;
 };
 

@@ -22,13 +22,9 @@ protected:
         KMiscTools::setBaseFolder(dir.path().c_str());
         InitScores();
     }
-    std::vector<unsigned char> readFile() {
-        std::ifstream f(dir.file("highscores.raw"), std::ios::binary);
-        return std::vector<unsigned char>(std::istreambuf_iterator<char>(f), {});
-    }
+    std::vector<unsigned char> readFile() { return testsupport::readFileBytes(dir.file("highscores.raw")); }
     void writeFile(const std::vector<unsigned char> &bytes) {
-        std::ofstream f(dir.file("highscores.raw"), std::ios::binary | std::ios::trunc);
-        f.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        testsupport::writeFileBytes(dir.file("highscores.raw"), bytes);
     }
     // One record as it lies in the file.
     static std::vector<unsigned char> record(const std::string &name, int32_t score) {

@@ -7,34 +7,25 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/KMiscTools.h"
+#include "tests/support/TempFolder.h"
 
 namespace fuzz {
 
 class GameFolder {
 public:
     GameFolder() {
-        const char *tmp = std::getenv("TMPDIR");
-        std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/zumbo-fuzz-XXXXXX";
-        if (!mkdtemp(&tmpl[0])) {
+        if (!folder_.ok()) {
             std::perror("mkdtemp");
             std::abort();
         }
-        path_ = tmpl;
-        std::filesystem::create_directories(path_ + "/data");
-        KMiscTools::setBaseFolder(path_.c_str());
+        std::filesystem::create_directories(file("data"));
+        KMiscTools::setBaseFolder(path().c_str());
     }
-    ~GameFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    GameFolder(const GameFolder &) = delete;
-    GameFolder &operator=(const GameFolder &) = delete;
 
-    const std::string &path() const { return path_; }
-    std::string file(const std::string &relative) const { return path_ + "/" + relative; }
+    const std::string &path() const { return folder_.path(); }
+    std::string file(const std::string &relative) const { return folder_.file(relative); }
 
     // Writes bytes as the file at relative (folders made as needed); returns its path.
     std::string write(const std::string &relative, const uint8_t *data, size_t size) const {
@@ -53,7 +44,7 @@ public:
     }
 
 private:
-    std::string path_;
+    testsupport::TempFolder folder_;   // under TMPDIR, which the fuzz runner sets
 };
 
 // The process's folder, made on first use.

@@ -12,38 +12,30 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <vorbis/vorbisenc.h>
 
 #include "frontend/HighScores.h"
 #include "level/LevelFile.h"
+#include "tests/support/Bmp.h"
+#include "tests/support/LevelMap.h"
+#include "tests/support/Ogg.h"
+#include "tests/support/Wav.h"
 
-typedef std::vector<uint8_t> Bytes;
+using namespace testsupport;
 
 static std::string root;
 
 static void Save(const std::string &target, const std::string &name, const Bytes &bytes) {
     std::filesystem::create_directories(root + "/" + target);
     const std::string path = root + "/" + target + "/" + name;
-    FILE *f = std::fopen(path.c_str(), "wb");
-    if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) {
+    if (!writeFileBytes(path, bytes)) {
         std::perror(path.c_str());
         std::exit(1);
     }
-    std::fclose(f);
-}
-
-static void Put16(Bytes &b, uint16_t v) {
-    b.push_back(v & 0xFF);
-    b.push_back(v >> 8);
-}
-static void Put32(Bytes &b, uint32_t v) {
-    Put16(b, v & 0xFFFF);
-    Put16(b, v >> 16);
 }
 
 // --- pictures -------------------------------------------------------------------------
 
-// A BMP with a 40-byte info header; rows bottom-up unless topDown, padded to 4 bytes.
+// A BMP whose rows (bottom-up unless topDown, padded to 4 bytes) are a pattern unless given.
 static Bytes Bmp(int w, int h, int bits, bool topDown, uint32_t compression = 0, const Bytes &palette = {},
                  const Bytes &pixelData = {}) {
     const int rowBytes = ((w * bits + 31) / 32) * 4;
@@ -54,25 +46,7 @@ static Bytes Bmp(int w, int h, int bits, bool topDown, uint32_t compression = 0,
             for (int x = 0; x < rowBytes; x++)
                 pixels[(size_t)y * rowBytes + x] = (uint8_t)(x * 37 + y * 11);
     }
-    const uint32_t offset = 14 + 40 + (uint32_t)palette.size();
-    Bytes b = {'B', 'M'};
-    Put32(b, offset + (uint32_t)pixels.size());
-    Put32(b, 0);
-    Put32(b, offset);
-    Put32(b, 40);
-    Put32(b, (uint32_t)w);
-    Put32(b, topDown ? (uint32_t)-h : (uint32_t)h);
-    Put16(b, 1);
-    Put16(b, (uint16_t)bits);
-    Put32(b, compression);
-    Put32(b, (uint32_t)pixels.size());
-    Put32(b, 2835);
-    Put32(b, 2835);
-    Put32(b, (uint32_t)palette.size() / 4);
-    Put32(b, 0);
-    b.insert(b.end(), palette.begin(), palette.end());
-    b.insert(b.end(), pixels.begin(), pixels.end());
-    return b;
+    return bmpFile(w, h, bits, pixels, topDown, compression, palette);
 }
 
 static Bytes Jpeg(int w, int h, int quality) {
@@ -114,20 +88,11 @@ static void Pictures() {
 // --- level maps -----------------------------------------------------------------------
 
 static void Maps() {
-    LevelData map;
-    std::memset(&map, 0, sizeof(map));
-    map.gravity = 0.02f;
-    map.maxBallSpeed = 4.0f;
-    map.speedIncrement = 0.1f;
-    std::snprintf(map.islandFile, sizeof(map.islandFile), "island1.bmp");
-    std::snprintf(map.bricksFile, sizeof(map.bricksFile), "briks1.bmp");
-    std::snprintf(map.musicFile, sizeof(map.musicFile), "tune1.ogg");
+    MapBuilder builder;
+    LevelData &map = builder.map;
     std::snprintf(map.grassFile, sizeof(map.grassFile), "herbe.bmp");
-    for (int i = 0; i < MAX_BRICKS; i++) {
+    for (int i = 0; i < 40; i++) {
         Brick &b = map.bricks[i];
-        b.bonus = -1;
-        if (i >= 40)
-            continue;
         const float left = 100.0f + (i % 10) * 60.0f, top = 80.0f + (i / 10) * 25.0f;
         b.left = left;
         b.top = top;
@@ -146,8 +111,7 @@ static void Maps() {
         b.explodeSrcX = 0;
         b.explodeSrcY = 0;
     }
-    const uint8_t *p = reinterpret_cast<const uint8_t *>(&map);
-    Save("levelmap", "wall.map", Bytes(p, p + sizeof(map)));
+    Save("levelmap", "wall.map", builder.bytes());
 
     // Every brick present but lying down, most of them off the screen or inside out.
     for (int i = 0; i < MAX_BRICKS; i++) {
@@ -163,111 +127,38 @@ static void Maps() {
     }
     std::snprintf(map.islandFile, sizeof(map.islandFile), "..\\island1.bmp");
     map.grassFile[0] = 0;
-    Save("levelmap", "lying.map", Bytes(p, p + sizeof(map)));
+    Save("levelmap", "lying.map", builder.bytes());
 }
 
 // --- sounds ---------------------------------------------------------------------------
 
-static Bytes Chunk(const char *tag, const Bytes &body) {
-    Bytes b(tag, tag + 4);
-    Put32(b, (uint32_t)body.size());
-    b.insert(b.end(), body.begin(), body.end());
-    if (body.size() % 2)
-        b.push_back(0);
-    return b;
-}
-
-static Bytes Fmt(uint16_t channels, uint32_t rate, uint16_t bits, bool extra) {
-    Bytes b;
-    Put16(b, 1);
-    Put16(b, channels);
-    Put32(b, rate);
-    Put32(b, rate * channels * bits / 8);
-    Put16(b, (uint16_t)(channels * bits / 8));
-    Put16(b, bits);
-    if (extra)
-        Put16(b, 0);
-    return b;
-}
-
-static Bytes Riff(const std::vector<Bytes> &chunks) {
-    Bytes body = {'W', 'A', 'V', 'E'};
-    for (const Bytes &c : chunks)
-        body.insert(body.end(), c.begin(), c.end());
-    Bytes b = {'R', 'I', 'F', 'F'};
-    Put32(b, (uint32_t)body.size());
-    b.insert(b.end(), body.begin(), body.end());
-    return b;
-}
-
 static Bytes Samples16(int n, int channels) {
-    Bytes b;
+    std::vector<int16_t> samples;
     for (int i = 0; i < n * channels; i++)
-        Put16(b, (uint16_t)(int16_t)(8000 * std::sin(i * 0.3)));
-    return b;
+        samples.push_back((int16_t)(8000 * std::sin(i * 0.3)));
+    return Le16Samples(samples);
 }
 
 static void Wavs() {
-    Save("wav", "stereo16.wav", Riff({Chunk("fmt ", Fmt(2, 22050, 16, false)), Chunk("data", Samples16(40, 2))}));
+    Save("wav", "stereo16.wav", Riff({Chunk("fmt ", FmtBody(2, 22050, 16)), Chunk("data", Samples16(40, 2))}));
     Bytes eight;
     for (int i = 0; i < 51; i++)
         eight.push_back((uint8_t)(128 + 100 * std::sin(i * 0.5)));
-    Save("wav", "mono8.wav", Riff({Chunk("fmt ", Fmt(1, 11025, 8, true)), Chunk("data", eight)}));
+    Save("wav", "mono8.wav", Riff({Chunk("fmt ", FmtBody(1, 11025, 8, true)), Chunk("data", eight)}));
     const Bytes info = {'I', 'N', 'F', 'O', 'I', 'N', 'A', 'M', 4, 0, 0, 0, 'z', 'u', 'm', 0};
     Save("wav", "list.wav",
-         Riff({Chunk("LIST", info), Chunk("fmt ", Fmt(1, 44100, 16, true)), Chunk("data", Samples16(30, 1))}));
+         Riff({Chunk("LIST", info), Chunk("fmt ", FmtBody(1, 44100, 16, true)), Chunk("data", Samples16(30, 1))}));
 }
 
 // A short tone, encoded at low quality to keep the file small.
 static Bytes Ogg(int channels, long rate, int frames) {
-    vorbis_info vi;
-    vorbis_info_init(&vi);
-    if (vorbis_encode_init_vbr(&vi, channels, rate, 0.0f) != 0)
-        std::exit(1);
-    vorbis_comment vc;
-    vorbis_comment_init(&vc);
-    vorbis_dsp_state vd;
-    vorbis_block vb;
-    vorbis_analysis_init(&vd, &vi);
-    vorbis_block_init(&vd, &vb);
-    ogg_stream_state os;
-    ogg_stream_init(&os, 7);
-    Bytes out;
-    ogg_page og;
-    auto append = [&](const ogg_page &page) {
-        out.insert(out.end(), page.header, page.header + page.header_len);
-        out.insert(out.end(), page.body, page.body + page.body_len);
-    };
-    ogg_packet header, comment, code;
-    vorbis_analysis_headerout(&vd, &vc, &header, &comment, &code);
-    ogg_stream_packetin(&os, &header);
-    ogg_stream_packetin(&os, &comment);
-    ogg_stream_packetin(&os, &code);
-    while (ogg_stream_flush(&os, &og))
-        append(og);
-    float **buffer = vorbis_analysis_buffer(&vd, frames);
+    std::vector<float> samples;
     for (int i = 0; i < frames; i++)
         for (int c = 0; c < channels; c++)
-            buffer[c][i] = (float)(0.5 * std::sin(i * 0.05) * (c ? -1 : 1));
-    vorbis_analysis_wrote(&vd, frames);
-    vorbis_analysis_wrote(&vd, 0);
-    ogg_packet op;
-    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-        vorbis_analysis(&vb, nullptr);
-        vorbis_bitrate_addblock(&vb);
-        while (vorbis_bitrate_flushpacket(&vd, &op)) {
-            ogg_stream_packetin(&os, &op);
-            while (ogg_stream_pageout(&os, &og))
-                append(og);
-        }
-    }
-    while (ogg_stream_flush(&os, &og))
-        append(og);
-    ogg_stream_clear(&os);
-    vorbis_block_clear(&vb);
-    vorbis_dsp_clear(&vd);
-    vorbis_comment_clear(&vc);
-    vorbis_info_clear(&vi);
+            samples.push_back((float)(0.5 * std::sin(i * 0.05) * (c ? -1 : 1)));
+    const Bytes out = EncodeOggBytes(channels, rate, samples, 0.0f, 7);
+    if (out.empty())
+        std::exit(1);
     return out;
 }
 

@@ -12,7 +12,7 @@ namespace {
 class BrickWall : public ::testing::Test {
 protected:
     void SetUp() override {
-        fixture::ResetGame();
+        testsupport::ResetGame();
         game = new fixture::TempGame();
     }
     void TearDown() override {
@@ -43,14 +43,14 @@ TEST_F(BrickWall, LevelFinishedWhenNoRequiredBrickStandsAndNoExplosionRuns) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        fixture::ResetGame();
+        testsupport::ResetGame();
         Brick &b = fixture::PutBrick(150, 300, 100, 340, 120, c.strength);
         b.present = c.present;
         b.visible = c.visible;
         b.explodeTick = c.explodeTick;
         EXPECT_EQ(Level_IsLevelFinished(), c.finished);
     }
-    fixture::ResetGame();
+    testsupport::ResetGame();
     fixture::PutBrick(0, 300, 700, 340, 720, 5);   // marched off the bottom: still required
     EXPECT_FALSE(Level_IsLevelFinished());
 }
@@ -123,7 +123,7 @@ TEST_F(BrickWall, RestoreStandsPresentBricksUpWhereTheyAre) {
 }
 
 TEST_F(BrickWall, ExplosionPlaysSixFramesOfFiveAndIsDrawnUpLeftOfTheCentre) {
-    fixture::WriteBmp(game->file("explosion.bmp"), 200, 300);
+    testsupport::writeBmp(game->file("explosion.bmp"), 200, 300);
     surf_Explosion = CreateSurfaceFromFile(game->file("explosion.bmp").c_str());
     ASSERT_NE(surf_Explosion, nullptr);
     ASSERT_TRUE(Level_LoadBricks(0));

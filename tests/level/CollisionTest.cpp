@@ -8,7 +8,7 @@ namespace {
 
 class Collision : public ::testing::Test {
 protected:
-    void SetUp() override { fixture::ResetGame(); }
+    void SetUp() override { testsupport::ResetGame(); }
 };
 
 TEST_F(Collision, LowestOverlappingIndexIsHitAlone) {
@@ -48,7 +48,7 @@ TEST_F(Collision, BounceIsDecidedByTheBallCentre) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        fixture::ResetGame();
+        testsupport::ResetGame();
         fixture::PutBrick(0, 300, 100, 340, 120, 50);
         Ball &b = fixture::PutBall(0, c.x, c.y, c.vx, c.vy);
         Level_BrickCollided_ChangeBallDirection(0, 0);
@@ -80,7 +80,7 @@ TEST_F(Collision, DamageByStrengthClassAndBallKind) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        fixture::ResetGame();
+        testsupport::ResetGame();
         Brick &brick = fixture::PutBrick(0, 300, 100, 340, 120, c.strength);
         fixture::PutBall(0, 310, 85, 0, 2, c.type);
         for (int i = 0; i < c.contacts && brick.visible; i++)

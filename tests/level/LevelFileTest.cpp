@@ -13,7 +13,7 @@
 #include "shell/glue/Vuz.h"
 #include "tests/play/PlayFixtures.h"
 
-using fixture::MapBuilder;
+using testsupport::MapBuilder;
 using fixture::TempGame;
 
 namespace {
@@ -21,7 +21,7 @@ namespace {
 class LevelFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        fixture::ResetGame();
+        testsupport::ResetGame();
         game = new TempGame();
     }
     void TearDown() override {
@@ -29,9 +29,7 @@ protected:
         delete game;
     }
     void writeIni(const std::string &levels) {
-        FILE *f = std::fopen(game->file("zumbo.ini").c_str(), "wb");
-        std::fprintf(f, "[DATA]\nlevelcount=3\n[LEVELS]\n%s", levels.c_str());
-        std::fclose(f);
+        testsupport::writeFileText(game->file("zumbo.ini"), "[DATA]\nlevelcount=3\n[LEVELS]\n" + levels);
         kini.setIni(game->file("zumbo.ini").c_str());
     }
     TempGame *game = nullptr;
@@ -171,8 +169,8 @@ TEST_F(LevelFile, NamesAreCutAndKeptInTheirFolder) {
     ASSERT_NE(surf_island, nullptr);
     EXPECT_EQ(surf_island->pictureWidth, 640);   // no such island: the beach
 
-    fixture::WriteBmp(game->file("data/levels/islands/island3.bmp"), 720, 600);
-    fixture::WriteBmp(game->file("data/levels/x.bmp"), 700, 600);
+    testsupport::writeBmp(game->file("data/levels/islands/island3.bmp"), 720, 600);
+    testsupport::writeBmp(game->file("data/levels/x.bmp"), 700, 600);
     struct Case {
         const char *island;
         float width;
@@ -275,10 +273,7 @@ TEST_F(LevelFile, DamagedMapsLoadOrAreRefusedSafely) {
     for (size_t k = 0; k < corpus.size(); k++) {
         SCOPED_TRACE(k);
         const std::string path = game->map("fuzz.map");
-        FILE *f = std::fopen(path.c_str(), "wb");
-        if (!corpus[k].empty())
-            std::fwrite(corpus[k].data(), 1, corpus[k].size(), f);
-        std::fclose(f);
+        testsupport::writeFileBytes(path, corpus[k]);
         const bool ok = Level_LoadLevel(path.c_str());
         if (corpus[k].size() != LEVEL_FILE_SIZE) {
             EXPECT_FALSE(ok);

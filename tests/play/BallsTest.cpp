@@ -13,7 +13,7 @@ namespace {
 
 class Balls : public ::testing::Test {
 protected:
-    void SetUp() override { fixture::ResetGame(); }
+    void SetUp() override { testsupport::ResetGame(); }
     // One ball step for every slot.
     // One frame: its input read as the flip before it reads it, then the ball step.
     void step() {
@@ -62,7 +62,7 @@ TEST_F(Balls, SpaceLaunchesTooAndZeroSidewaysBecomesAFifth) {
     // ball's position; find a state where it draws 0.
     bool sawFifth = false;
     for (uint32_t seed = 1; seed < 40 && !sawFifth; seed++) {
-        fixture::ResetGame();
+        testsupport::ResetGame();
         KRandom::setState(seed);
         InitTheBalls();
         Headless::setKey(KEY_SPACE, true);
@@ -94,7 +94,7 @@ TEST_F(Balls, SideWallsAndTop) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        fixture::ResetGame();
+        testsupport::ResetGame();
         Ball &b = fixture::PutBall(0, c.x, c.y, c.vx, c.vy);
         step();
         EXPECT_FLOAT_EQ(b.x, c.wantX);
@@ -152,7 +152,7 @@ TEST_F(Balls, BandEdgesAndBatEnds) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        fixture::ResetGame();
+        testsupport::ResetGame();
         batPosition = 400;
         Ball &b = fixture::PutBall(0, c.x, c.bottomAfterMove - 20 - 2, 0, 2);
         b.vx = 0;
@@ -174,7 +174,7 @@ TEST_F(Balls, HitOffsetSetsSidewaysSpeedAndMonkeyLoop) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.x);
-        fixture::ResetGame();
+        testsupport::ResetGame();
         batPosition = 400;
         Ball &b = fixture::PutBall(0, c.x, 452, 0, 2);
         b.vx = 0;
@@ -185,7 +185,7 @@ TEST_F(Balls, HitOffsetSetsSidewaysSpeedAndMonkeyLoop) {
         EXPECT_EQ(monkeys.lastFrame, monkeys.loopEnd[c.wantLoop]);
     }
     // exactly in the middle: 0.05, which the minimum speed turns into +1
-    fixture::ResetGame();
+    testsupport::ResetGame();
     batPosition = 400;
     Ball &b = fixture::PutBall(0, 400 + 35.5f - 10, 452, 0, 2);
     step();
@@ -219,7 +219,7 @@ TEST_F(Balls, GravityPeriodsAndMinimumSpeed) {
     EXPECT_EQ(playerInfo.heavyBallsTimer, 50);
 
     // no period: both speeds at least 1
-    fixture::ResetGame();
+    testsupport::ResetGame();
     Ball &c = fixture::PutBall(0, 300, 100, 0.5f, -0.2f);
     step();
     EXPECT_FLOAT_EQ(c.vx, 1.0f);
@@ -300,7 +300,7 @@ TEST_F(Balls, BallAgainstBallExchangesAlongTheNormal) {
     EXPECT_FLOAT_EQ(a.vy, 0.0f);   // doubled, still 0
     EXPECT_FLOAT_EQ(b.y, 200);
 
-    fixture::ResetGame();
+    testsupport::ResetGame();
     Ball &far1 = fixture::PutBall(0, 300, 200, 2, 0);
     Ball &far2 = fixture::PutBall(1, 317, 200, -1, 0);   // 17 apart: 289 > 270
     MainGame_BallCollideBall(0, 1);
@@ -317,7 +317,7 @@ TEST_F(Balls, CloseBallsAreLiftedAndEvilContactInterferes) {
     EXPECT_EQ(a.interfereTimer, 16);
     EXPECT_FALSE(b.interfere);
 
-    fixture::ResetGame();
+    testsupport::ResetGame();
     Ball &c = fixture::PutBall(0, 300, 200, 1, 0.5f);
     Ball &d = fixture::PutBall(1, 300, 200, -1, 2);   // the very same centre
     MainGame_BallCollideBall(0, 1);

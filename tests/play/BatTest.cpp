@@ -13,7 +13,7 @@ namespace {
 
 class Bat : public ::testing::Test {
 protected:
-    void SetUp() override { fixture::ResetGame(); }
+    void SetUp() override { testsupport::ResetGame(); }
 };
 
 TEST_F(Bat, ApproachesThePointerByTwoFifthsAndTurnsRopeAndWheel) {

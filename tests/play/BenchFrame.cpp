@@ -8,7 +8,7 @@ namespace {
 
 // Ten balls bouncing between a wall of 200 unbreakable bricks and the bat.
 void SetUpBusyFrame() {
-    fixture::ResetGame();
+    testsupport::ResetGame();
     for (int i = 0; i < MAX_BRICKS; i++) {
         const float x = 172 + (i % 20) * 30.5f, y = 30 + (i / 20) * 17.0f;
         fixture::PutBrick(i, x, y, x + 29, y + 16, 999);

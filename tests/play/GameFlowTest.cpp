@@ -19,7 +19,7 @@
 #include "shell/glue/Vuz.h"
 #include "play/Sprites.h"
 #include "tests/play/PlayFixtures.h"
-#include "tests/support/GameDir.h"
+#include "tests/support/GameFixture.h"
 #include "tools/demo/DemoState.h"
 
 namespace {
@@ -41,63 +41,15 @@ int StandingBricks() {
     return n;
 }
 
-class GameFlow : public ::testing::Test {
+class GameFlow : public testsupport::GameFixture {
 protected:
-    void SetUp() override {
-        fixture::ResetGame();
-        dir = new testsupport::GameDir();
-        KMiscTools::setBaseFolder(dir->path().c_str());
-        ASSERT_TRUE(kini.setIni(Vuz_MakeFilePath("zumbo.ini"))) << "build the data target first";
-        gMaxLevel = Vuz_GetIniValue("levelcount");
-        gAllowLevel = 1;
-        gCurrentlySelectedLevel = 1;
-        Sprites_Load();
-        ASSERT_NE(surf_SpriteCollection, nullptr);
-        // what carries over between games starts where a fresh program starts
-        batPosition = 400;
-        ropeIndex = singeAnim = autoPlayPhase = 0;
-        monkeyTick = 0;
-        statusTick = 0;
-        explodeDivider = 0;
-        winLoseTick = winLoseColumn = winLoseRow = 0;
-        std::memset(fruitswall, 0, sizeof(fruitswall));
-        KWindow::_quit = false;
-        gGameIsReallyOver = false;
-        Headless::setQuitAfterFlips(400000);   // a runaway game still ends
-    }
-    void TearDown() override {
-        Headless::setFlipHook(nullptr);
-        Headless::setPumpHook(nullptr);
-        FreeMusic();
-        Sprites_Free();
-        KWindow::_quit = false;
-        delete dir;
-    }
-    // Runs a game; hook is called after every flip with the flip number. Once the game
-    // is over and its doors have closed, the window is closed so that the screens that
-    // follow a game end at once.
-    bool play(bool attract, std::function<void(uint32_t)> hook) {
-        uint32_t endFlip = 0;
-        Headless::setFlipHook([hook, endFlip](uint32_t flip) mutable {
-            hook(flip);
-            Headless::clearDrawList();
-            if (!endFlip && (gGameIsReallyOver || KInput::isPressed(KEY_ESCAPE)))
-                endFlip = flip;
-            if (endFlip && flip >= endFlip + 41)
-                KWindow::_quit = true;
-        });
-        return Go_MainGame(attract);
-    }
     bool alRaw(int32_t *level) {
-        std::ifstream f(dir->file("al.raw"), std::ios::binary);
-        unsigned char b[5];
-        f.read(reinterpret_cast<char *>(b), 5);
-        if (f.gcount() != 4)
+        const std::vector<uint8_t> b = testsupport::readFileBytes(dir.file("al.raw"));
+        if (b.size() != 4)
             return false;
         *level = static_cast<int32_t>((uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | b[3]);
         return true;
     }
-    testsupport::GameDir *dir = nullptr;
 };
 
 // Launches a held ball, then keeps the bat on the far side from the lowest ball.
@@ -115,7 +67,7 @@ TEST_F(GameFlow, LostBallsCostLivesAndTheLastOneEndsTheGame) {
     int lives = 3, standing = -1, restarts = 0;
     const int musicStep = vol_music, effects = gSampleVolume;
     uint32_t endFlip = 0, closedFlip = 0;
-    ASSERT_TRUE(play(false, [&](uint32_t flip) {
+    ASSERT_TRUE(playGame(false, [&](uint32_t flip) {
         if (gGameIsReallyOver && !endFlip)
             endFlip = flip;
         if (endFlip && !closedFlip && DoorsClosedInThisFrame())
@@ -147,7 +99,7 @@ TEST_F(GameFlow, LostBallsCostLivesAndTheLastOneEndsTheGame) {
 TEST_F(GameFlow, UpAndF4SkipALevelScoringItsTimeBonus) {
     int32_t firstBonus = -1;
     uint32_t skipFlip = 0, escapeFlip = 0, closedFlip = 0;
-    ASSERT_TRUE(play(false, [&](uint32_t flip) {
+    ASSERT_TRUE(playGame(false, [&](uint32_t flip) {
         if (escapeFlip && !closedFlip && DoorsClosedInThisFrame())
             closedFlip = flip;
         if (flip == 2 * kDoorFlips) {   // the doors are open: the next frame skips
@@ -174,7 +126,7 @@ TEST_F(GameFlow, UpAndF4SkipALevelScoringItsTimeBonus) {
 
 TEST_F(GameFlow, TimeBonusStartsAtTwiceThePresentBricks) {
     int present = -1, bonus = -1;
-    ASSERT_TRUE(play(false, [&](uint32_t flip) {
+    ASSERT_TRUE(playGame(false, [&](uint32_t flip) {
         if (flip == 2 * kDoorFlips) {
             present = 0;
             for (const Brick &b : WallOfBricks)
@@ -191,7 +143,7 @@ TEST_F(GameFlow, TimeBonusStartsAtTwiceThePresentBricks) {
 
 TEST_F(GameFlow, FinishingTheLastLevelEndsTheGameAndRecordsIt) {
     gCurrentlySelectedLevel = gMaxLevel;
-    ASSERT_TRUE(play(false, [&](uint32_t flip) {
+    ASSERT_TRUE(playGame(false, [&](uint32_t flip) {
         const bool skip = flip == 2 * kDoorFlips;
         Headless::setKey(KEY_UP, skip);
         Headless::setKey(KEY_F4, skip);
@@ -206,7 +158,7 @@ TEST_F(GameFlow, FinishingTheLastLevelEndsTheGameAndRecordsIt) {
 TEST_F(GameFlow, AHigherRecordIsNotRewritten) {
     gCurrentlySelectedLevel = 3;
     gAllowLevel = 5;
-    ASSERT_TRUE(play(false, [&](uint32_t flip) {
+    ASSERT_TRUE(playGame(false, [&](uint32_t flip) {
         const bool skip = flip == 2 * kDoorFlips;
         Headless::setKey(KEY_UP, skip);
         Headless::setKey(KEY_F4, skip);
@@ -233,7 +185,7 @@ TEST_F(GameFlow, PauseWaitsForPReleasedPressedAndReleased) {
         if (pumps == 150)
             Headless::setKey(KEY_P, false);
     });
-    ASSERT_TRUE(play(false, [&](uint32_t flip) {
+    ASSERT_TRUE(playGame(false, [&](uint32_t flip) {
         if (flip == 2 * kDoorFlips + 5) {
             Headless::setKey(KEY_P, true);
             pausing = true;
@@ -257,7 +209,7 @@ TEST_F(GameFlow, ClosingTheWindowDuringAPauseEndsIt) {
             pausing = false;
         }
     });
-    ASSERT_TRUE(play(false, [&](uint32_t flip) {
+    ASSERT_TRUE(playGame(false, [&](uint32_t flip) {
         if (flip == 2 * kDoorFlips + 5) {
             Headless::setKey(KEY_P, true);
             pausing = true;
@@ -269,7 +221,7 @@ TEST_F(GameFlow, ClosingTheWindowDuringAPauseEndsIt) {
 
 TEST_F(GameFlow, EscapeInAnAttractRunReturnsAtOnce) {
     uint32_t escapeFlip = 0;
-    ASSERT_TRUE(play(true, [&](uint32_t flip) {
+    ASSERT_TRUE(playGame(true, [&](uint32_t flip) {
         if (flip == 2 * kDoorFlips + 100) {
             Headless::setKey(KEY_ESCAPE, true);
             escapeFlip = flip;
@@ -286,7 +238,7 @@ TEST_F(GameFlow, AttractRunIsReproducible) {
     // generator too); a change to the level or to the simulation shows here.
     const uint64_t kRecordedHash = 0x6772dccf8c493c25ull;
     int labels = 0;
-    ASSERT_TRUE(play(true, [&](uint32_t) {
+    ASSERT_TRUE(playGame(true, [&](uint32_t) {
         for (const auto &d : Headless::drawList())
             labels += d.picture == "bigplanche.bmp" && d.destX == 606 && d.destY == 539 && d.y1 == 350;
     }));
@@ -298,7 +250,7 @@ TEST_F(GameFlow, AttractRunIsReproducible) {
 
     TearDown();
     SetUp();
-    ASSERT_TRUE(play(true, [](uint32_t) {}));
+    ASSERT_TRUE(playGame(true, [](uint32_t) {}));
     EXPECT_EQ(Demo_HashGameState(), first);
     EXPECT_EQ(first, kRecordedHash);
 }
@@ -307,7 +259,7 @@ TEST_F(GameFlow, AttractRunIsReproducible) {
 // instead of playing on without a background.
 TEST_F(GameFlow, ALevelWithoutIslandEndsTheGame) {
     namespace fs = std::filesystem;
-    const std::string levels = dir->file("data/levels");
+    const std::string levels = dir.file("data/levels");
     const std::string source = std::string(ZUMBO_TEST_GAME_DIR) + "/data/levels";
     fs::remove(levels);
     for (const char *sub : {"maps", "islands"}) {
@@ -318,20 +270,19 @@ TEST_F(GameFlow, ALevelWithoutIslandEndsTheGame) {
     }
     fs::create_symlink(source + "/bricks", levels + "/bricks");
     {
-        std::ifstream in(source + "/maps/level01.map", std::ios::binary);
-        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<uint8_t> bytes = testsupport::readFileBytes(source + "/maps/level01.map");
         ASSERT_EQ(bytes.size(), static_cast<size_t>(LEVEL_FILE_SIZE));
-        std::snprintf(bytes.data() + 12, LEVEL_NAME_SIZE, "nowhere.bmp");
-        std::ofstream(levels + "/maps/noisland.map", std::ios::binary).write(bytes.data(), LEVEL_FILE_SIZE);
+        std::snprintf(reinterpret_cast<char *>(bytes.data()) + 12, LEVEL_NAME_SIZE, "nowhere.bmp");
+        testsupport::writeFileBytes(levels + "/maps/noisland.map", bytes);
     }
     {
-        std::ofstream ini(dir->file("zumbo.ini"), std::ios::trunc);
+        std::ofstream ini(dir.file("zumbo.ini"), std::ios::trunc);
         ini << "[DATA]\nlevelcount=3\n[LEVELS]\nL1=level01.map\nL2=noisland.map\nL3=level03.map\n";
     }
     ASSERT_TRUE(kini.setIni(Vuz_MakeFilePath("zumbo.ini")));
     gMaxLevel = 3;
     KMiscTools::setMessageBoxHook(nullptr);
-    ASSERT_TRUE(play(false, [&](uint32_t flip) {
+    ASSERT_TRUE(playGame(false, [&](uint32_t flip) {
         const bool skip = flip == 2 * kDoorFlips;
         Headless::setKey(KEY_UP, skip);
         Headless::setKey(KEY_F4, skip);

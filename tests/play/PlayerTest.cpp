@@ -10,7 +10,7 @@ namespace {
 
 class Player : public ::testing::Test {
 protected:
-    void SetUp() override { fixture::ResetGame(); }
+    void SetUp() override { testsupport::ResetGame(); }
 };
 
 TEST_F(Player, ResetsKeepWhatTheyShould) {
@@ -64,7 +64,7 @@ TEST_F(Player, StatusStepEndsPeriodsStandingAtOne) {
 
 TEST_F(Player, NumbersAreDrawnRightAlignedGlyphByGlyph) {
     fixture::TempGame game;
-    fixture::WriteBmp(game.file("bigplanche.bmp"), 512, 512);
+    testsupport::writeBmp(game.file("bigplanche.bmp"), 512, 512);
     surf_SpriteCollection = CreateSurfaceFromFile(game.file("bigplanche.bmp").c_str());
     ASSERT_NE(surf_SpriteCollection, nullptr);
     struct Case {

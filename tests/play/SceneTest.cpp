@@ -11,32 +11,19 @@
 #include "shell/glue/Vuz.h"
 #include "play/Sprites.h"
 #include "tests/play/PlayFixtures.h"
+#include "tests/support/GameFixture.h"
 
 namespace {
 
 using Draws = std::vector<Headless::DrawRecord>;
 
-class Scene : public ::testing::Test {
+class Scene : public testsupport::GameFixture {
 protected:
     void SetUp() override {
-        fixture::ResetGame();
-        KMiscTools::setBaseFolder(ZUMBO_TEST_GAME_DIR);
-        ASSERT_TRUE(kini.setIni(Vuz_MakeFilePath("zumbo.ini"))) << "build the data target first";
-        Sprites_Load();
-        ASSERT_TRUE(MainGame_LoadGraphics());
-        ASSERT_TRUE(MainGame_LoadMonkeys());
+        ASSERT_NO_FATAL_FAILURE(GameFixture::SetUp());
+        ASSERT_TRUE(loadGamePictures());
         ASSERT_TRUE(Level_LoadLevelFromIndex(1));
-        gunShootX = -1;
-        gWinLose = true;
         InitTheBalls();
-    }
-    void TearDown() override {
-        FreeMusic();
-        MainGame_FreeGraphics();
-        MainGame_FreeLevel();
-        delete surf_LeftPanel;
-        surf_LeftPanel = nullptr;
-        Sprites_Free();
     }
     static Draws drawFrame() {
         Headless::clearDrawList();

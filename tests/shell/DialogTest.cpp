@@ -2,7 +2,6 @@
 #include "tests/shell/ShellFixture.h"
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -44,13 +43,8 @@ void ScriptDialog(const std::vector<Action> &actions) {
 class DialogTest : public ShellFixture {
 protected:
     std::string modeFile() { return dir.file("data/fullscreen.stt"); }
-    void writeMode(const std::string &bytes) {
-        std::ofstream(modeFile(), std::ios::binary) << bytes;
-    }
-    std::string readMode() {
-        std::ifstream in(modeFile(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    void writeMode(const std::string &bytes) { testsupport::writeFileText(modeFile(), bytes); }
+    std::string readMode() { return testsupport::readFileText(modeFile()); }
 };
 
 TEST_F(DialogTest, RemembersTheWindowModeAsTheBoxLeavesIt) {

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,16 +15,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<unsigned char>;
+using testsupport::Bytes;
+using testsupport::readFileBytes;
 
-Bytes ReadAll(const std::string &path) {
-    std::ifstream f(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(f), {});
-}
-
+// The file with its folders made as needed.
 void WriteAll(const std::string &path, const Bytes &bytes) {
     fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()), bytes.size());
+    testsupport::writeFileBytes(path, bytes);
 }
 
 class PlayerFilesTest : public ShellFixture {
@@ -80,10 +76,10 @@ TEST_F(PlayerFilesTest, WritersReplaceWholeFilesBigEndian) {
     PlayerFiles_WriteWindowMode(1);
     const Bytes table(2340, 'x');
     EXPECT_TRUE(PlayerFiles_WriteScores(table.data(), table.size()));
-    EXPECT_EQ(ReadAll(dir.file("al.raw")), (Bytes{1, 2, 3, 4}));
-    EXPECT_EQ(ReadAll(dir.file("prefvol.raw")), (Bytes{0, 0, 0, 3, 0, 0, 0, 6}));
-    EXPECT_EQ(ReadAll(dir.file("data/fullscreen.stt")), (Bytes{1}));
-    EXPECT_EQ(ReadAll(dir.file("highscores.raw")), table);
+    EXPECT_EQ(readFileBytes(dir.file("al.raw")), (Bytes{1, 2, 3, 4}));
+    EXPECT_EQ(readFileBytes(dir.file("prefvol.raw")), (Bytes{0, 0, 0, 3, 0, 0, 0, 6}));
+    EXPECT_EQ(readFileBytes(dir.file("data/fullscreen.stt")), (Bytes{1}));
+    EXPECT_EQ(readFileBytes(dir.file("highscores.raw")), table);
     Bytes back(3000);
     EXPECT_EQ(PlayerFiles_ReadScores(back.data(), back.size()), 2340u);
     EXPECT_FALSE(fs::exists(userFolder)) << "a game folder that can be written keeps the player's files";
@@ -97,8 +93,8 @@ TEST_F(PlayerFilesTest, AFolderThatCannotBeWrittenSendsTheFilesToThePlayersOwn) 
     EXPECT_EQ(PlayerFiles_PathOf("al.raw"), userFolder + "/zumborumble/al.raw");
     PlayerFiles_WriteVolumes(2, 4);
     PlayerFiles_WriteWindowMode(1);
-    EXPECT_EQ(ReadAll(userFolder + "/zumborumble/prefvol.raw"), (Bytes{0, 0, 0, 2, 0, 0, 0, 4}));
-    EXPECT_EQ(ReadAll(userFolder + "/zumborumble/data/fullscreen.stt"), (Bytes{1}));
+    EXPECT_EQ(readFileBytes(userFolder + "/zumborumble/prefvol.raw"), (Bytes{0, 0, 0, 2, 0, 0, 0, 4}));
+    EXPECT_EQ(readFileBytes(userFolder + "/zumborumble/data/fullscreen.stt"), (Bytes{1}));
 
     // the level reached before is still read where it was kept (the game's folder here)
     KMiscTools::setBaseFolder(dir.path().c_str());
@@ -110,8 +106,8 @@ TEST_F(PlayerFilesTest, AFolderThatCannotBeWrittenSendsTheFilesToThePlayersOwn) 
     EXPECT_EQ(PlayerFiles_ReadHighestLevel(), 5);
     PlayerFiles_WriteHighestLevel(6);
     fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
-    EXPECT_EQ(ReadAll(userFolder + "/zumborumble/al.raw"), (Bytes{0, 0, 0, 6}));
-    EXPECT_EQ(ReadAll(dir.file("al.raw")), (Bytes{0, 0, 0, 5}));
+    EXPECT_EQ(readFileBytes(userFolder + "/zumborumble/al.raw"), (Bytes{0, 0, 0, 6}));
+    EXPECT_EQ(readFileBytes(dir.file("al.raw")), (Bytes{0, 0, 0, 5}));
 }
 
 TEST_F(PlayerFilesTest, WithoutXdgDataHomeTheFolderIsUnderHome) {
@@ -136,7 +132,7 @@ TEST_F(PlayerFilesTest, AnInstalledGameKeepsTheFilesInThePlayersFolder) {
     ASSERT_TRUE(Vuz_FindGameFolder());
     EXPECT_EQ(fs::path(KMiscTools::currentFilePath), fs::canonical(prefix + "/share/games/zumborumble"));
     PlayerFiles_WriteHighestLevel(3);
-    EXPECT_EQ(ReadAll(userFolder + "/zumborumble/al.raw"), (Bytes{0, 0, 0, 3}));
+    EXPECT_EQ(readFileBytes(userFolder + "/zumborumble/al.raw"), (Bytes{0, 0, 0, 3}));
     EXPECT_FALSE(fs::exists(prefix + "/share/games/zumborumble/al.raw"));
     KMiscTools::setBaseFolder(dir.path().c_str());
     EXPECT_FALSE(Vuz_FindGameFolder());   // a build folder: the data beside the program
@@ -157,8 +153,8 @@ TEST_F(PlayerFilesTest, ALevelSetKeepsItsOwnProgressAndTable) {
     const Bytes table(2340, 's');
     PlayerFiles_WriteScores(table.data(), table.size());
     PlayerFiles_WriteVolumes(1, 1);
-    EXPECT_EQ(ReadAll(dir.file("sets/my-islands/al.raw")), (Bytes{0, 0, 0, 2}));
-    EXPECT_EQ(ReadAll(dir.file("sets/my-islands/highscores.raw")), table);
+    EXPECT_EQ(readFileBytes(dir.file("sets/my-islands/al.raw")), (Bytes{0, 0, 0, 2}));
+    EXPECT_EQ(readFileBytes(dir.file("sets/my-islands/highscores.raw")), table);
     EXPECT_TRUE(fs::exists(dir.file("prefvol.raw")));
     EXPECT_STREQ(Vuz_MakeMapPath("a.map"), (set + "/maps/a.map").c_str());
     EXPECT_EQ(Vuz_MakeMapPath(std::string(300, 'm').c_str()), nullptr);   // would be cut

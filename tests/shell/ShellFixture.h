@@ -9,6 +9,7 @@
 #include "shell/glue/Pointer.h"
 #include "shell/glue/Screen.h"
 #include "tests/support/GameDir.h"
+#include "tests/support/TempFolder.h"
 
 class ShellFixture : public ::testing::Test {
 protected:

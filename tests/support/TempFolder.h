@@ -1,6 +1,7 @@
-// A folder of one's own for a test, under /tmp, removed with everything in it when the
-// object goes; and the small file helpers tests use with it.
+// A folder of one's own for a test, under $TMPDIR (or /tmp), removed with everything in
+// it when the object goes; and the small whole-file helpers tests use with it.
 #pragma once
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,12 +11,15 @@
 
 namespace testsupport {
 
+typedef std::vector<uint8_t> Bytes;
+
 class TempFolder {
 public:
     TempFolder() {
-        char tmpl[] = "/tmp/zumbo-test-XXXXXX";
-        const char *made = mkdtemp(tmpl);
-        path_ = made ? made : "";
+        const char *tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/zumbo-test-XXXXXX";
+        if (mkdtemp(&pattern[0]))
+            path_ = pattern;
     }
     ~TempFolder() {
         std::error_code ec;
@@ -33,14 +37,23 @@ private:
     std::string path_;
 };
 
-inline std::vector<uint8_t> readFileBytes(const std::string &path) {
+// A whole file's bytes; empty when it cannot be read.
+inline Bytes readFileBytes(const std::string &path) {
     std::ifstream f(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    return Bytes(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
 inline std::string readFileText(const std::string &path) {
-    const std::vector<uint8_t> b = readFileBytes(path);
+    const Bytes b = readFileBytes(path);
     return std::string(b.begin(), b.end());
+}
+
+// Replaces the file with these bytes; false when it cannot be written whole.
+inline bool writeFileBytes(const std::string &path, const Bytes &bytes) {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    f.close();
+    return !f.fail();
 }
 
 inline void writeFileText(const std::string &path, const std::string &text) {

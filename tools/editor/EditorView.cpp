@@ -26,12 +26,7 @@ bool EditorView_InWall(int x, int y) {
 
 bool EditorView_Load() { return MainGame_LoadGraphics() && MainGame_LoadMonkeys() && Level_LoadBricks(0); }
 
-void EditorView_Free() {
-    MainGame_FreeLevel();
-    MainGame_FreeGraphics();
-    delete surf_LeftPanel;
-    surf_LeftPanel = nullptr;
-}
+void EditorView_Free() { MainGame_FreeGame(); }
 
 // The level's map, through the game's reader, into the game's wall: as a level's start
 // leaves it (impossible bricks gone, the rest standing, no explosions).

@@ -115,8 +115,6 @@ bool SelfPlay_LoadGame(const char *folder) {
 }
 
 void SelfPlay_FreeGame() {
-    MainGame_FreeGraphics();
-    delete surf_LeftPanel;
-    surf_LeftPanel = nullptr;
+    MainGame_FreeGame();
     Sprites_Free();
 }
