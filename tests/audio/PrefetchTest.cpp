@@ -30,7 +30,7 @@ std::vector<std::string> MakeFiles(const TempFolder &dir) {
         EncodeOgg(paths.back(), channels, 22050, Tone(channels, 22050, 2000 + 1500 * i, 300 + 90 * i, 0.3));
     }
     paths.push_back(dir.file("broken.ogg"));
-    WriteBytes(paths.back(), Bytes(300, 0x4F));
+    writeFileBytes(paths.back(), Bytes(300, 0x4F));
     paths.push_back(dir.file("missing.ogg"));
     return paths;
 }
@@ -76,7 +76,7 @@ TEST(SamplePrefetch, TheEngineLoadsTheSameEffectsEitherWay) {
     for (int i = 0; i < kEffectFileCount; i++) {
         const std::string name = audio + "/" + kEffectFiles[i].name;
         if (EffectIsWave(kEffectFiles[i].name))
-            WriteBytes(name, Wav8(1, 11025, Bytes(1500 + 10 * i, 0x90)));
+            writeFileBytes(name, Wav8(1, 11025, Bytes(1500 + 10 * i, 0x90)));
         else
             EncodeOgg(name, 1 + i % 2, 22050, Tone(1 + i % 2, 22050, 1000 + 37 * i, 200 + 11 * i, 0.3));
     }
