@@ -18,6 +18,7 @@ struct SdlState {
     bool fullScreen = false;
     bool scaled = false;              // the scene drawn at another size than its own
     bool software = false;            // drawn by the processor (SdlSoftware.cpp), no GL
+    bool viewportSet = false;         // GL's viewport holds the view above
     int sceneWidth = 0, sceneHeight = 0;
     int viewX = 0, viewY = 0, viewWidth = 0, viewHeight = 0;   // the scene in the drawable
     bool rectangleTextures = false;

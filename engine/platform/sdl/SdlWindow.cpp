@@ -112,6 +112,7 @@ static void placeScene(int width, int height)
     s.viewX = (dw - s.viewWidth) / 2;
     s.viewY = (dh - s.viewHeight) / 2;
     s.scaled = !(s.viewX == 0 && s.viewY == 0 && s.viewWidth == width && s.viewHeight == height);
+    s.viewportSet = false;
     Sdl_DrawWholeNext();
 }
 
@@ -133,6 +134,9 @@ static int fittingScale(int width, int height)
 static bool openSoftwareWindow(int width, int height, const char *title)
 {
     SdlState &s = Sdl();
+    // The window's pixels go to the display as they are: SDL would otherwise make a GL
+    // renderer to show them, loading the very driver this window is there to wait for.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     s.window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
     if (!s.window)
         return false;
@@ -230,10 +234,19 @@ bool Plat_MakeCurrent()
     SdlState &s = Sdl();
     if (s.software)
         return s.window != nullptr;
-    if (!s.window || !s.context || SDL_GL_MakeCurrent(s.window, s.context) != 0)
+    if (!s.window || !s.context)
         return false;
-    // The window may have changed size on the way to full screen: place the scene again.
-    glViewport(s.viewX, s.viewY, s.viewWidth, s.viewHeight);
+    if (SDL_GL_GetCurrentContext() != s.context || SDL_GL_GetCurrentWindow() != s.window) {
+        if (SDL_GL_MakeCurrent(s.window, s.context) != 0)
+            return false;
+        s.viewportSet = false;
+    }
+    // The window may have changed size on the way to full screen: place the scene again
+    // (once per change: each GL call costs a software renderer some time, every frame).
+    if (!s.viewportSet) {
+        glViewport(s.viewX, s.viewY, s.viewWidth, s.viewHeight);
+        s.viewportSet = true;
+    }
     if (s.fullScreen && !s.grabProbed) {
         Sdl_ProbeGrabMode();
         s.grabProbed = true;
