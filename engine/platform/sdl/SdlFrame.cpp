@@ -137,6 +137,8 @@ struct FrameList {
     uint32_t nextGeneration = 1;
     std::unordered_map<uint32_t, uint32_t> generations;   // texture -> its upload
     std::vector<uint16_t> table;     // the matching table, kept between frames
+    std::vector<bool> inShown, inPending;   // which operations matched, kept likewise
+    std::vector<Rect> damage;        // the places to draw again, kept likewise
     SdlFrameStats stats;
 };
 
@@ -297,9 +299,11 @@ bool Damage(std::vector<Rect> &rects)
     FrameList &f = Frame();
     if (!(f.pendingStart == f.shownStart))
         return false;
+    if (SameFrame(f.shown, f.pending))
+        return true;   // nothing to draw: no matching, no allocation (the menu at rest)
     if (!PartialPossible())
-        return SameFrame(f.shown, f.pending);
-    std::vector<bool> inShown, inPending;
+        return false;
+    std::vector<bool> &inShown = f.inShown, &inPending = f.inPending;
     if (!Match(f.shown, f.pending, inShown, inPending))
         return false;
     auto collect = [&](const std::vector<Op> &ops, const std::vector<bool> &matched) {
@@ -429,7 +433,8 @@ bool Sdl_PresentFrame()
     FrameList &f = Frame();
     SdlFrameStats &st = f.stats;
     st.frames++;
-    std::vector<Rect> rects;
+    std::vector<Rect> &rects = f.damage;
+    rects.clear();
     bool swap = true;
     if (f.drawn > 0 || f.wholeNext || !Damage(rects)) {
         DrawPending(f.drawn);

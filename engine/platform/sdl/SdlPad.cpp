@@ -145,8 +145,8 @@ void Sdl_PadDeviceEvent(const SDL_Event &e)
 // Takes only the joystick events out of SDL's queue; window events stay for the pump.
 void Plat_PadPump()
 {
-    if (!joystickReady)
-        return;
+    if (!joystickReady || (!bindings[0].joystick && !bindings[1].joystick))
+        return;   // no pad to read (one plugged in comes through the window's events)
     SDL_PumpEvents();   // always: a pad event is made by the pump itself
     SDL_Event events[PEEK_BATCH];
     int n;
