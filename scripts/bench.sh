@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The performance bench: the same set-up as the tests, then the real game under Xvfb
 # (llvmpipe) driven from outside, and the in-process benchmarks. Prints
-#   - start-up: exec to the dialog on screen, and Play pressed to the first menu frame
-#     (best and worst of ZUMBO_BENCH_STARTS runs, default 5);
+#   - start-up: exec to the dialog on screen, Play pressed to the first menu frame, and
+#     Play in the menu to the game's first frame (best and worst of ZUMBO_BENCH_STARTS
+#     runs, default 5, each run listed), and the time of each step of the start-up as
+#     the game marks it (ZUMBO_TRACE_STARTUP), the median of the runs;
 #   - CPU use of the game process (percent of one core, all its threads, llvmpipe's
 #     included) over 20 s in the menu, in the attract game (after the menu's idle time,
 #     just over two minutes) and in a game played by zumbo_xplay (it watches the window
@@ -38,8 +40,10 @@ for tool in "$XWATCH" "$XPLAY" "$XCLOSE" "$BUILD/zumbo"; do
   [ -x "$tool" ] || e2e_fail "missing $tool: build first"
 done
 
-# The sand, the palm leaves and the sea of the menu picture (pixels of the 800x600 window).
+# The sand, the palm leaves and the sea of the menu picture (pixels of the 800x600 window),
+# and the sea and lettering of the dialog's.
 MENU=("700,560=E0C082" "690,250=4BB559" "500,300=1D9CD3")
+DIALOG=("210,100=1991C9" "60,216=FFF4D6")
 
 PARTS=" ${ZUMBO_BENCH_PARTS:-startup menu game inprocess} "
 part() { [[ "$PARTS" == *" $1 "* ]]; }
@@ -68,9 +72,12 @@ start_game() {
   local game=$1 t0 seen dialog released shown
   printf '\001' > "$game/data/fullscreen.stt"
   t0=$(now_ms)
-  (cd "$game" && exec ./zumbo) &
+  # The game marks each step of its start-up on standard error, timed from this launch.
+  (cd "$game" && ZUMBO_TRACE_STARTUP=$t0 exec ./zumbo 2> "$game/trace.txt") &
   pid=$!
-  seen=$("$XWATCH" ZumboRumble 420x260 20000) || e2e_fail "the start-up dialog did not show"
+  # The dialog counts as shown once its picture is on screen (its sea and the lettering of
+  # QUIT), which is also when a click on Play can count.
+  seen=$("$XWATCH" ZumboRumble 420x260 20000 "${DIALOG[@]}") || e2e_fail "the start-up dialog did not show"
   dialog=${seen% *}
   dialog_ms=$(( ${seen#* } - t0 ))
   xdotool mousemove --window "$dialog" 340 216
@@ -107,19 +114,56 @@ extra_ball_level() {
 games=()
 trap 'for g in "${games[@]}"; do rm -rf "$g"; done' EXIT
 
+# mark_ms <trace> <step>: when the game marked that step, in ms after its launch.
+mark_ms() { sed -n "s/^zumbo-trace *\([0-9.]*\) ms  $2\$/\1/p" "$1" | head -1; }
+
+# first_game_frame_ms <game folder>: presses Play in the menu and waits for the game's
+# first frame; prints the time between the two marks.
+first_game_frame_ms() {
+  local trace=$1/trace.txt t=0
+  e2e_click "$win" 398 225
+  until [ -n "$(mark_ms "$trace" "game's first frame")" ] || [ $t -ge 100 ]; do sleep 0.1; t=$((t + 1)); done
+  awk -v a="$(mark_ms "$trace" "menu Play pressed")" -v b="$(mark_ms "$trace" "game's first frame")" \
+    'BEGIN { if (a == "" || b == "") print "?"; else printf "%.0f", b - a }'
+}
+
+# The steps of one start-up as the game marks them, and the median of the runs for each.
+STEPS=("main" "video ready" "window made" "dialog pictures loaded" "dialog shown" "Play pressed"
+       "game window ready" "pointer loaded" "sound effects loaded" "menu pictures loaded"
+       "menu music started" "menu shown")
+step_table() {
+  local step run values median previous=""
+  printf '%-26s %12s %12s\n' "step (median of $#)" "ms after" "ms since"
+  # (the time between "dialog shown" and "Play pressed" is the bench's own wait)
+  for step in "${STEPS[@]}"; do
+    values=()
+    for run in "$@"; do values+=("$(mark_ms "$run" "$step")"); done
+    median=$(printf '%s\n' "${values[@]}" | grep . | sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)] }')
+    [ -n "$median" ] || continue
+    awk -v s="$step" -v m="$median" -v p="$previous" 'BEGIN { printf "%-26s %12.1f %12s\n", s, m, p == "" ? "" : sprintf("%.1f", m - p) }'
+    previous=$median
+  done
+}
+
 if part startup; then
 echo "== start-up ($STARTS runs)"
-dialogs=() menus=()
+dialogs=() menus=() firsts=() traces=()
 for run in $(seq "$STARTS"); do
   game=$(e2e_game_folder "$BUILD"); games+=("$game")
   start_game "$game"
   dialogs+=("$dialog_ms") menus+=("$menu_ms")
   [ "$run" = 1 ] && peaks+=("menu $(peak_rss_mb "$pid")")
+  firsts+=("$(first_game_frame_ms "$game")")
   stop_game
+  cp "$game/trace.txt" "$OUT/startup-$run.trace"
+  traces+=("$OUT/startup-$run.trace")
 done
+list() { printf '%s ' "$@" | sed 's/ $//'; }
 range() { printf '%s\n' "$@" | sort -n | sed -n '1p;$p' | paste -sd' ' | awk '{ print $1 " .. " $2 " ms" }'; }
-echo "exec to the dialog on screen:          $(range "${dialogs[@]}")"
-echo "Play pressed to the first menu frame:  $(range "${menus[@]}")"
+echo "exec to the dialog on screen:          $(range "${dialogs[@]}")   (runs: $(list "${dialogs[@]}"))"
+echo "Play pressed to the first menu frame:  $(range "${menus[@]}")   (runs: $(list "${menus[@]}"))"
+echo "Play in the menu to the game's frame:  $(range "${firsts[@]}")   (runs: $(list "${firsts[@]}"))"
+step_table "${traces[@]}"
 fi
 
 if part menu; then
