@@ -40,9 +40,7 @@ for tool in "$XWATCH" "$XPLAY" "$XCLOSE" "$BUILD/zumbo"; do
   [ -x "$tool" ] || e2e_fail "missing $tool: build first"
 done
 
-# The sand, the palm leaves and the sea of the menu picture (pixels of the 800x600 window),
-# and the sea and lettering of the dialog's.
-MENU=("700,560=E0C082" "690,250=4BB559" "500,300=1D9CD3")
+# The sea and lettering of the dialog's picture (the menu's pixels come with lib.sh).
 DIALOG=("210,100=1991C9" "60,216=FFF4D6")
 
 PARTS=" ${ZUMBO_BENCH_PARTS:-startup menu game inprocess} "
@@ -83,7 +81,7 @@ start_game() {
   xdotool mousemove --window "$dialog" 340 216
   xdotool mousedown 1; sleep 0.1; xdotool mouseup 1
   released=$(now_ms)
-  shown=$("$XWATCH" ZumboRumble 800x600 20000 "${MENU[@]}") || e2e_fail "the menu did not show"
+  shown=$("$XWATCH" ZumboRumble 800x600 20000 "${E2E_MENU[@]}") || e2e_fail "the menu did not show"
   win=${shown% *}
   menu_ms=$(( ${shown#* } - released ))
 }

@@ -27,9 +27,7 @@ e2e_wait_screen "$dialog" 20 "210,100=1991C9" || e2e_fail "the dialog shows no p
 e2e_click "$dialog" 340 216
 win=$(e2e_wait_window 800 600) || e2e_fail "the game window did not open"
 xdotool windowfocus "$win" 2>/dev/null || true
-menu=("700,560=E0C082" "690,250=4BB559" "500,300=1D9CD3")
-table=("700,560=33200F" "690,250=33200F" "500,300=33200F")
-e2e_wait_screen "$win" 30 "${menu[@]}" || e2e_fail "the menu did not show"
+e2e_wait_screen "$win" 30 "${E2E_MENU[@]}" || e2e_fail "the menu did not show"
 
 e2e_click "$win" 398 225                  # PLAY
 sleep 3                                   # the doors open on the set's only level
@@ -38,10 +36,10 @@ xdotool keydown Up F4; sleep 0.3; xdotool keyup F4 Up
 sleep 3                                   # the doors close; the end picture
 e2e_shot "$shots/levelset-2-end.png"
 e2e_click "$win" 400 300                  # leaves the end picture
-e2e_wait_screen "$win" 30 "${table[@]}" || e2e_fail "the set's name entry did not show"
+e2e_wait_screen "$win" 30 "${E2E_TABLE[@]}" || e2e_fail "the set's name entry did not show"
 for k in S E T; do e2e_key "$k"; sleep 0.3; done
 e2e_key Return
-e2e_wait_screen "$win" 30 "${menu[@]}" || e2e_fail "the menu did not come back after the name entry"
+e2e_wait_screen "$win" 30 "${E2E_MENU[@]}" || e2e_fail "the menu did not come back after the name entry"
 e2e_click "$win" 413 490                  # QUIT
 e2e_wait_exit "$pid" 20
 [ "$e2e_status" = 0 ] || e2e_fail "the game did not end cleanly: $e2e_status"

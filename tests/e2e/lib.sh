@@ -84,6 +84,12 @@ e2e_wait_screen() {
   return 1
 }
 
+# Pixels of the sand, the palm leaves and the sea of the menu, and of the dark board of
+# the high-score table, for e2e_wait_screen: each step waits for its screen instead of
+# guessing the time.
+E2E_MENU=("700,560=E0C082" "690,250=4BB559" "500,300=1D9CD3")
+E2E_TABLE=("700,560=33200F" "690,250=33200F" "500,300=33200F")
+
 # e2e_colour_near <RRGGBB> <RRGGBB>: true when no channel differs by more than 12.
 e2e_colour_near() {
   local i a b

@@ -34,7 +34,7 @@ open_menu() {
   e2e_click "$dialog" 340 216
   win=$(e2e_wait_window $(($1 * 800)) $(($1 * 600))) || e2e_fail "no ${size} game window (scale $scale)"
   # the sand, the palm leaves and the sea of the menu, at the window's scale
-  for spot in 700,560=E0C082 690,250=4BB559 500,300=1D9CD3; do
+  for spot in "${E2E_MENU[@]}"; do
     at=${spot%%=*}
     spots+=("$((${at%,*} * scale)),$((${at#*,} * scale))=${spot#*=}")
   done

@@ -1,8 +1,8 @@
 // Small fixtures for the editor's tests: bricks and levels made in code, the shipped
 // sources, and the game folder's forged maps.
 #pragma once
+#include "tests/support/LevelPlans.h"
 #include "tools/editor/EditorDoc.h"
-#include "tools/forge/common/BrickDesigns.h"
 #include "tools/levelkit/LevelSetFiles.h"
 
 #include <string>
@@ -10,32 +10,17 @@
 
 namespace editortest {
 
-inline forge::PlacedBrick brick(const char *design, int left, int top, int strength = 1, int bonus = -1) {
-    forge::PlacedBrick b;
-    b.design = forge::designByName(design);
-    b.left = left;
-    b.top = top;
-    b.strength = strength;
-    b.bonus = bonus;
-    return b;
-}
+using testsupport::brick;
+using testsupport::shippedSources;
 
 // A sound level: a row of three planks, one with a gun, over a stone.
 inline forge::LevelPlan soundLevel() {
-    forge::LevelPlan plan;
+    forge::LevelPlan plan = testsupport::planOf({brick("plank_red", 178, 40), brick("plank", 238, 40, 2, 8),
+                                                 brick("plank_blue", 298, 40), brick("stone", 400, 200, 999)});
     plan.source = "test.lvl";
     plan.island = "island2.bmp";
     plan.music = "tune3.ogg";
-    plan.gravity = 0.02f;
-    plan.maxSpeed = 4.0f;
-    plan.increment = 0.1f;
-    plan.bricks = {brick("plank_red", 178, 40), brick("plank", 238, 40, 2, 8), brick("plank_blue", 298, 40),
-                   brick("stone", 400, 200, 999)};
     return plan;
-}
-
-inline std::vector<std::string> shippedSources() {
-    return forge::levelSources(std::string(ZUMBO_SOURCE_DIR) + "/tools/levels");
 }
 
 inline std::string forgedMap(int number) {

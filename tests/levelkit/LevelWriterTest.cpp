@@ -1,6 +1,7 @@
 // The level source writer: every shipped source written back reads as the same level
 // and compiles to the same map bytes, and bricks the grids cannot hold in their order
 // (off the lattice, out of reading order, sharing cells, too many kinds) come back too.
+#include "tests/support/LevelPlans.h"
 #include "tests/support/TempFolder.h"
 #include "tools/forge/common/BrickDesigns.h"
 #include "tools/levelkit/BonusKinds.h"
@@ -12,20 +13,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::vector<std::string> shippedSources() {
-    std::vector<std::string> files;
-    for (const auto &e : fs::directory_iterator(std::string(ZUMBO_SOURCE_DIR) + "/tools/levels"))
-        if (e.path().extension() == forge::kLevelSourceExtension)
-            files.push_back(e.path().string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
+using testsupport::brick;
+using testsupport::planOf;
+using testsupport::shippedSources;
 
 forge::LevelPlan readBack(const std::string &text) {
     forge::LevelPlan plan;
@@ -39,28 +32,6 @@ size_t count(const std::string &text, const std::string &word) {
     for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
         ++n;
     return n;
-}
-
-forge::PlacedBrick brick(const char *design, int left, int top, int strength = 1, int bonus = forge::kNoBonus) {
-    forge::PlacedBrick b;
-    b.design = forge::designByName(design);
-    b.left = left;
-    b.top = top;
-    b.strength = strength;
-    b.bonus = bonus;
-    return b;
-}
-
-forge::LevelPlan planOf(std::vector<forge::PlacedBrick> bricks) {
-    forge::LevelPlan plan;
-    plan.source = "made.lvl";
-    plan.island = "island3.bmp";
-    plan.music = "tune2.ogg";
-    plan.gravity = 0.02f;
-    plan.maxSpeed = 4.0f;
-    plan.increment = 0.1f;
-    plan.bricks = std::move(bricks);
-    return plan;
 }
 
 } // namespace

@@ -80,7 +80,7 @@ e2e_click "$dialog" 340 216
 win=$(e2e_wait_window 800 600) || e2e_fail "the game window did not open after Play"
 xdotool windowfocus "$win" 2>/dev/null || true
 # Pixels of the sand, the palm leaves and the sea of the menu (as tests/e2e/fullrun.sh).
-e2e_wait_screen "$win" 30 "700,560=E0C082" "690,250=4BB559" "500,300=1D9CD3" || e2e_fail "the menu did not show"
+e2e_wait_screen "$win" 30 "${E2E_MENU[@]}" || e2e_fail "the menu did not show"
 xdotool mousemove --window "$win" 600 560
 sleep 0.5
 e2e_shot "$shots/installed-2-menu.png"
