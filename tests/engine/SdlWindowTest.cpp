@@ -44,11 +44,13 @@ bool SdlWindow::opened;
 
 TEST_F(SdlWindow, NoFrameReturnsBefore14Ms)
 {
+    // Each flip's own time stamp, taken as it ends: a clock read by the caller after the
+    // return may already be a millisecond further on, and would see 13 where 14 passed.
     KWindow::flipBackBuffer(false);
-    uint32_t previous = KMiscTools::getMilliseconds();
+    uint32_t previous = KWindow::lastFlipTime;
     for (int i = 0; i < 20; i++) {
         KWindow::flipBackBuffer(false);
-        const uint32_t now = KMiscTools::getMilliseconds();
+        const uint32_t now = KWindow::lastFlipTime;
         EXPECT_GE(now - previous, 14u) << "frame " << i;
         previous = now;
     }
