@@ -21,7 +21,6 @@ int32_t currentPad;
 static KPadQueue padQueues[PAD_SLOTS];
 static bool slotInUse[PAD_SLOTS];
 static uint32_t changes;
-static const int PAD_USAGE_BUTTONS = 32;
 static const int MAX_DEVICES = 16;
 static const char NO_PAD_NAME[] = "None Found";
 
@@ -41,7 +40,7 @@ void Pad_AxisThresholds(int32_t min, int32_t max, int32_t *low, int32_t *high)
 
 static void clearSlot(int pad)
 {
-    for (int i = 0; i < 32; i++)
+    for (int i = 0; i < PAD_USAGE_BUTTONS; i++)
         buttonState[pad][i] = 0;
     xAxisState[pad][0] = xAxisState[pad][1] = 0;
     yAxisState[pad][0] = yAxisState[pad][1] = 0;
@@ -250,7 +249,7 @@ bool Pad_Read(int pad, int *xAxis, uint32_t *buttons)
     if (!validPad(pad) || !drain(pad))
         return false;
     *xAxis = xAxisState[pad][0] ? -1 : xAxisState[pad][1] ? 1 : 0;
-    for (int i = 0; i < 32; i++)
+    for (int i = 0; i < PAD_USAGE_BUTTONS; i++)
         if (buttonState[pad][i])
             *buttons |= 1u << i;
     return true;

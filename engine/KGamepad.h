@@ -6,7 +6,8 @@
 #include <cstdint>
 
 #define PAD_SLOTS 2
-#define PAD_BUTTONS 36          // button flags per pad; usages 1..32 are recognised
+#define PAD_BUTTONS 36          // button flags per pad
+#define PAD_USAGE_BUTTONS 32    // the button usages recognised: 1..32, flags 0..31
 #define PAD_QUEUE_DEPTH 8       // pending events per pad; later ones are lost
 #define PAD_NAME_LEN 256
 

@@ -9,6 +9,7 @@ bool KInput::joystick[2];
 bool KInput::joyWanted[2];
 
 static_assert(K_FRAME_PADS == PAD_SLOTS, "the frame record holds every pad");
+static_assert(K_FRAME_PAD_BUTTONS == PAD_USAGE_BUTTONS, "the frame record holds every counted button");
 static KFrameInput frameRecord;
 static void (*frameObserver)(const KFrameInput &);
 

@@ -11,6 +11,7 @@
 // this record, frame by frame. Screens that wait for the player between two flips read
 // the live state instead (isPressed, getMouseX...).
 #define K_FRAME_PADS 2
+#define K_FRAME_PAD_BUTTONS 32   // one bit each in padButtons
 struct KFrameInput {
     int mouseX = 0, mouseY = 0;      // window- (or scene-) relative, as getMouseX reads it
     bool button = false;             // left mouse button
@@ -20,7 +21,7 @@ struct KFrameInput {
 
     bool padButton(int pad, int index) const
     {
-        return pad >= 0 && pad < K_FRAME_PADS && index >= 0 && index < 32 && ((padButtons[pad] >> index) & 1);
+        return pad >= 0 && pad < K_FRAME_PADS && index >= 0 && index < K_FRAME_PAD_BUTTONS && ((padButtons[pad] >> index) & 1);
     }
 };
 

@@ -17,7 +17,7 @@ static const int PEEK_BATCH = 32;
 // (usages 1..32). Nothing else reaches the pad's queue, which is short: a right stick
 // or a trigger would otherwise crowd out steering and fire.
 static const int DESCRIBED_AXES = 2;
-static const int DESCRIBED_BUTTONS = 32;
+static const int DESCRIBED_BUTTONS = PAD_USAGE_BUTTONS;
 static_assert(DESCRIBED_AXES + DESCRIBED_BUTTONS <= PAD_MAX_ELEMENTS, "every described element fits");
 
 static bool describedAxis(int axis) { return axis >= 0 && axis < DESCRIBED_AXES; }
