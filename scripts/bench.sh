@@ -40,8 +40,6 @@ for tool in "$XWATCH" "$XPLAY" "$XCLOSE" "$BUILD/zumbo"; do
   [ -x "$tool" ] || e2e_fail "missing $tool: build first"
 done
 
-# The sea and lettering of the dialog's picture (the menu's pixels come with lib.sh).
-DIALOG=("210,100=1991C9" "60,216=FFF4D6")
 
 PARTS=" ${ZUMBO_BENCH_PARTS:-startup menu game inprocess} "
 part() { [[ "$PARTS" == *" $1 "* ]]; }
@@ -75,7 +73,7 @@ start_game() {
   pid=$!
   # The dialog counts as shown once its picture is on screen (its sea and the lettering of
   # QUIT), which is also when a click on Play can count.
-  seen=$("$XWATCH" ZumboRumble 420x260 20000 "${DIALOG[@]}") || e2e_fail "the start-up dialog did not show"
+  seen=$("$XWATCH" ZumboRumble 420x260 20000 "${E2E_DIALOG[@]}") || e2e_fail "the start-up dialog did not show"
   dialog=${seen% *}
   dialog_ms=$(( ${seen#* } - t0 ))
   xdotool mousemove --window "$dialog" 340 216

@@ -15,10 +15,8 @@ out="$game/audio-out.raw"
 
 (cd /tmp && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" exec "$game/zumbo") &
 pid=$!
-dialog=$(e2e_wait_window 420 260) || e2e_fail "the start-up dialog did not show"
-e2e_click "$dialog" 340 216
-win=$(e2e_wait_window 800 600) || e2e_fail "the game window did not open"
-xdotool windowfocus "$win" 2>/dev/null || true
+dialog=$(e2e_wait_dialog) || e2e_fail "the start-up dialog did not show"
+win=$(e2e_open_game "$dialog") || e2e_fail "the game window did not open"
 sleep 3
 e2e_shot "$shots/audio-menu.png"
 "$xclose" "$win"

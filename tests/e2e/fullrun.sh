@@ -19,13 +19,9 @@ for i in 1 2 3 4 5 6 7 8 9; do head -c 256 /dev/zero; printf '\377\377\377\377';
 
 (cd /tmp && exec "$game/zumbo") &
 pid=$!
-dialog=$(e2e_wait_window 420 260) || e2e_fail "the start-up dialog did not show"
-sleep 0.5
+dialog=$(e2e_wait_dialog) || e2e_fail "the start-up dialog did not show"
 e2e_shot "$shots/full-1-dialog.png"
-e2e_click "$dialog" 340 216
-
-win=$(e2e_wait_window 800 600) || e2e_fail "the game window did not open"
-xdotool windowfocus "$win" 2>/dev/null || true
+win=$(e2e_open_game "$dialog") || e2e_fail "the game window did not open"
 e2e_wait_screen "$win" 30 "${E2E_MENU[@]}" || e2e_fail "the menu did not show"
 xdotool mousemove --window "$win" 400 420
 sleep 0.5

@@ -22,11 +22,8 @@ source=$(dirname "$0")/../../tools/levels/03-crate-harbour.lvl
 
 (cd /tmp && exec "$game/zumbo" --levels "$set") &
 pid=$!
-dialog=$(e2e_wait_window 420 260) || e2e_fail "the start-up dialog did not show"
-e2e_wait_screen "$dialog" 20 "210,100=1991C9" || e2e_fail "the dialog shows no picture"
-e2e_click "$dialog" 340 216
-win=$(e2e_wait_window 800 600) || e2e_fail "the game window did not open"
-xdotool windowfocus "$win" 2>/dev/null || true
+dialog=$(e2e_wait_dialog) || e2e_fail "the start-up dialog did not show its picture"
+win=$(e2e_open_game "$dialog") || e2e_fail "the game window did not open"
 e2e_wait_screen "$win" 30 "${E2E_MENU[@]}" || e2e_fail "the menu did not show"
 
 e2e_click "$win" 398 225                  # PLAY

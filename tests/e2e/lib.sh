@@ -56,6 +56,27 @@ e2e_click() {
   xdotool mousedown 1; sleep 0.15; xdotool mouseup 1
 }
 
+# e2e_wait_dialog: prints the id of the start-up dialog once its picture is drawn (a click
+# that came before its first frame would be taken for a button held from before).
+# Returns 1 when it does not show.
+e2e_wait_dialog() {
+  local dialog
+  dialog=$(e2e_wait_window 420 260) || return 1
+  e2e_wait_screen "$dialog" 20 "${E2E_DIALOG[@]}" || return 1
+  echo "$dialog"
+}
+
+# e2e_open_game <dialog> [width height]: presses the start-up dialog's Play (it sits at
+# (280, 196)-(400, 236)) and prints the id of the game window, focused, once it is up at
+# that size (800 x 600 unless given). Returns 1 when no such window comes.
+e2e_open_game() {
+  local win
+  e2e_click "$1" 340 216
+  win=$(e2e_wait_window "${2:-800}" "${3:-600}") || return 1
+  xdotool windowfocus "$win" 2>/dev/null || true
+  echo "$win"
+}
+
 # e2e_key <key>: a key held for a few frames.
 e2e_key() { xdotool keydown "$1"; sleep 0.15; xdotool keyup "$1"; }
 
@@ -89,6 +110,8 @@ e2e_wait_screen() {
 # guessing the time.
 E2E_MENU=("700,560=E0C082" "690,250=4BB559" "500,300=1D9CD3")
 E2E_TABLE=("700,560=33200F" "690,250=33200F" "500,300=33200F")
+# The sea and the cream lettering of QUIT in the start-up dialog's picture.
+E2E_DIALOG=("210,100=1991C9" "60,216=FFF4D6")
 
 # e2e_colour_near <RRGGBB> <RRGGBB>: true when no channel differs by more than 12.
 e2e_colour_near() {

@@ -29,10 +29,8 @@ open_menu() {
     (cd /tmp && exec "$game/zumbo" --scale "$scale") &
   fi
   pid=$!
-  dialog=$(e2e_wait_window 420 260) || e2e_fail "the start-up dialog did not show"
-  sleep 0.5
-  e2e_click "$dialog" 340 216
-  win=$(e2e_wait_window $(($1 * 800)) $(($1 * 600))) || e2e_fail "no ${size} game window (scale $scale)"
+  dialog=$(e2e_wait_dialog) || e2e_fail "the start-up dialog did not show"
+  win=$(e2e_open_game "$dialog" $(($1 * 800)) $(($1 * 600))) || e2e_fail "no ${size} game window (scale $scale)"
   # the sand, the palm leaves and the sea of the menu, at the window's scale
   for spot in "${E2E_MENU[@]}"; do
     at=${spot%%=*}

@@ -17,14 +17,10 @@ printf '\001' > "$game/data/fullscreen.stt"   # windowed
 pid=$!
 
 dialog=$(e2e_wait_window 420 260) || e2e_fail "the start-up dialog did not show"
-# The sea of the dialog's picture and the cream lettering of QUIT: it is drawn.
-e2e_wait_screen "$dialog" 20 "210,100=1991C9" "60,216=FFF4D6" || e2e_fail "the dialog shows no picture"
+e2e_wait_screen "$dialog" 20 "${E2E_DIALOG[@]}" || e2e_fail "the dialog shows no picture"
 e2e_shot "$shots/startup-1-dialog.png"
 
-# Play sits at (280, 196)-(400, 236) in the dialog.
-e2e_click "$dialog" 340 216
-win=$(e2e_wait_window 800 600) || e2e_fail "the game window did not open after Play"
-xdotool windowfocus "$win" 2>/dev/null || true
+win=$(e2e_open_game "$dialog") || e2e_fail "the game window did not open after Play"
 xdotool mousemove --window "$win" 400 300
 sleep 1
 e2e_shot "$shots/startup-2-game-window.png"

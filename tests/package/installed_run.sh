@@ -54,10 +54,11 @@ touch "$cookie"
 chown "$player" "$home" "$cookie"
 
 # play <program> [args...]: runs a program of the unpacked tree as the player, in an
-# environment of its own.
+# environment of its own. Call it in a subshell ($(...) or &): it takes the subshell's
+# place, so that $! is the game itself and killing it leaves nothing behind.
 play() {
-  (cd / && exec "${as_player[@]}" env -i HOME="$home" DISPLAY="$DISPLAY" XAUTHORITY="$cookie" \
-     PATH=/usr/bin:/bin LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy "$@")
+  cd / && exec "${as_player[@]}" env -i HOME="$home" DISPLAY="$DISPLAY" XAUTHORITY="$cookie" \
+    PATH=/usr/bin:/bin LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy "$@"
 }
 
 listing() { find "$root" -printf '%p %y %s %m %u %T@\n' | sort; }
@@ -68,17 +69,12 @@ said=$(play "$root/usr/games/zumborumble" --version)
 
 play "$root/usr/games/zumborumble" &
 pid=$!
-dialog=$(e2e_wait_window 420 260) || e2e_fail "the start-up dialog did not show"
-sleep 0.5
+dialog=$(e2e_wait_dialog) || e2e_fail "the start-up dialog did not show"
 e2e_shot "$shots/installed-1-dialog.png"
 # A new player starts in full screen: the box at (40, 150)-(62, 172) unticked asks for a window.
 e2e_click "$dialog" 51 161
 sleep 0.5
-# Play sits at (280, 196)-(400, 236).
-e2e_click "$dialog" 340 216
-
-win=$(e2e_wait_window 800 600) || e2e_fail "the game window did not open after Play"
-xdotool windowfocus "$win" 2>/dev/null || true
+win=$(e2e_open_game "$dialog") || e2e_fail "the game window did not open after Play"
 # Pixels of the sand, the palm leaves and the sea of the menu (as tests/e2e/fullrun.sh).
 e2e_wait_screen "$win" 30 "${E2E_MENU[@]}" || e2e_fail "the menu did not show"
 xdotool mousemove --window "$win" 600 560
