@@ -18,6 +18,7 @@
 #include "shell/glue/PlayerFiles.h"
 #include "tests/audio/AudioFixtures.h"
 #include "tests/support/EffectSlots.h"
+#include "tests/support/PlayerFolders.h"
 
 using namespace audiotest;
 
@@ -227,15 +228,12 @@ TEST_F(SoundTest, VolumePreferencesFile) {
 
     // No folder that can be written, beside the game or the player's own: the save is
     // skipped and the game goes on.
-    const std::string missing = gameDir->path() + "/no/such/folder";
-    writeFileBytes(gameDir->path() + "/plain", {1});
-    setenv("XDG_DATA_HOME", (gameDir->path() + "/plain/data").c_str(), 1);
-    KMiscTools::setBaseFolder(missing.c_str());
-    SaveDefaultVolumes();
-    LoadDefaultVolumes();
-    EXPECT_EQ(vol_music, 8);
-    KMiscTools::setBaseFolder(gameDir->path().c_str());
-    unsetenv("XDG_DATA_HOME");
+    {
+        testsupport::NowhereToWrite nowhere(gameDir->path(), gameDir->path());
+        SaveDefaultVolumes();
+        LoadDefaultVolumes();
+        EXPECT_EQ(vol_music, 8);
+    }
     Sound_SetGlobalVolumes(80, 80);
 }
 

@@ -4,13 +4,13 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/KMiscTools.h"
 #include "frontend/HighScores.h"
 #include "tests/support/GameDir.h"
+#include "tests/support/PlayerFolders.h"
 
 namespace {
 
@@ -169,15 +169,11 @@ TEST_F(HighScoresTest, AbsurdScoresAreKeptAndNewScoresStillFindTheirLine) {
 TEST_F(HighScoresTest, UnwritableFolderKeepsTheOldFile) {
     ASSERT_EQ(cTheHigh.SaveHighScores(), 1);
     const auto before = readFile();
-    // neither the game's folder nor the player's own can be written
-    const std::string missing = dir.path() + "/no/such/folder";
-    std::ofstream(dir.file("plain")) << "x";
-    setenv("XDG_DATA_HOME", dir.file("plain/data").c_str(), 1);
-    KMiscTools::setBaseFolder(missing.c_str());
-    cTheHigh.SubmitScore("NEW", 100);
-    EXPECT_EQ(cTheHigh.SaveHighScores(), 0);
-    unsetenv("XDG_DATA_HOME");
-    KMiscTools::setBaseFolder(dir.path().c_str());
+    {
+        testsupport::NowhereToWrite nowhere(dir.path(), dir.path());
+        cTheHigh.SubmitScore("NEW", 100);
+        EXPECT_EQ(cTheHigh.SaveHighScores(), 0);
+    }
     EXPECT_EQ(readFile(), before);
 }
 

@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "shell/glue/PlayerFiles.h"
 #include "shell/glue/Vuz.h"
+#include "tests/support/PlayerFolders.h"
 
 namespace {
 
@@ -28,14 +30,14 @@ class PlayerFilesTest : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        userFolder = dir.file("home/share");
-        setenv("XDG_DATA_HOME", userFolder.c_str(), 1);
+        xdg = std::make_unique<testsupport::ScopedEnv>("XDG_DATA_HOME", userFolder);
     }
     void TearDown() override {
         Vuz_UseLevelSet(nullptr);
-        unsetenv("XDG_DATA_HOME");
+        xdg.reset();
     }
-    std::string userFolder;
+    std::string userFolder = dir.file("home/share");
+    std::unique_ptr<testsupport::ScopedEnv> xdg;
 };
 
 TEST_F(PlayerFilesTest, ReadersGiveTheirDefaultsForMissingShortAndDamagedFiles) {
@@ -111,15 +113,12 @@ TEST_F(PlayerFilesTest, AFolderThatCannotBeWrittenSendsTheFilesToThePlayersOwn) 
 }
 
 TEST_F(PlayerFilesTest, WithoutXdgDataHomeTheFolderIsUnderHome) {
-    unsetenv("XDG_DATA_HOME");
-    const char *home = std::getenv("HOME");
-    const std::string saved = home ? home : "";
-    setenv("HOME", dir.file("player").c_str(), 1);
+    unsetenv("XDG_DATA_HOME");   // put back by the fixture
+    testsupport::ScopedEnv home("HOME", dir.file("player"));
     KMiscTools::setBaseFolder(dir.file("gone").c_str());
     EXPECT_EQ(PlayerFiles_PathOf("highscores.raw"), dir.file("player") + "/.local/share/zumborumble/highscores.raw");
     setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
     EXPECT_EQ(PlayerFiles_PathOf("al.raw"), dir.file("player") + "/.local/share/zumborumble/al.raw");
-    setenv("HOME", saved.c_str(), 1);
 }
 
 // An installed game never writes where it was installed, even when it could.
@@ -165,13 +164,11 @@ TEST_F(PlayerFilesTest, ALevelSetKeepsItsOwnProgressAndTable) {
 }
 
 TEST_F(PlayerFilesTest, AFileThatCannotBeWrittenIsNamedOnStandardError) {
-    WriteAll(dir.file("plain"), {1});
-    setenv("XDG_DATA_HOME", dir.file("plain/share").c_str(), 1);
-    KMiscTools::setBaseFolder(dir.file("gone").c_str());
+    testsupport::NowhereToWrite nowhere(dir.path(), dir.path());
     ::testing::internal::CaptureStderr();
     PlayerFiles_WriteHighestLevel(4);
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("cannot save " + dir.file("plain/share") + "/zumborumble/al.raw"), std::string::npos) << said;
+    EXPECT_NE(said.find("cannot save " + dir.file("plain/data") + "/zumborumble/al.raw"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
 }
 
