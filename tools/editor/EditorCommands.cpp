@@ -11,8 +11,7 @@
 #include <cmath>
 #include <string>
 
-#include "audio/Music.h"
-#include "shell/glue/Vuz.h"
+#include "level/LevelFile.h"
 
 static const float kGravityStep = 0.001f, kSpeedStep = 0.1f, kIncrementStep = 0.01f;
 static const int kStrengthBigStep = 10;
@@ -171,8 +170,7 @@ static void StepIsland(EditorState &s, int step) {
 
 static void StepMusic(EditorState &s, int step) {
     Editor_SetMusic(s.doc, StepName(forge::kLevelTunes, forge::kLevelTuneCount, s.doc.plan.music, step));
-    const std::string relative = "data\\audio\\" + s.doc.plan.music;
-    PlayMusic(Vuz_MakeFilePath(relative.c_str()));
+    Level_StartMusic(s.doc.plan.music.c_str());
 }
 
 // `value` moved by `steps` units, kept on whole units and within [lowest, highest].

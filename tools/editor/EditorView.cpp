@@ -7,8 +7,6 @@
 #include "tools/levelkit/BonusKinds.h"
 #include "tools/levelkit/MapWriter.h"
 
-#include <cstring>
-
 #include "engine/KGraphic.h"
 #include "level/BrickWall.h"
 #include "level/LevelFile.h"
@@ -28,18 +26,13 @@ bool EditorView_Load() { return MainGame_LoadGraphics() && MainGame_LoadMonkeys(
 
 void EditorView_Free() { MainGame_FreeGame(); }
 
-// The level's map, through the game's reader, into the game's wall: as a level's start
-// leaves it (impossible bricks gone, the rest standing, no explosions).
+// The level's map, through the game's reader, into the game's wall as a level's start
+// leaves it.
 static void StandWall(const forge::LevelPlan &plan) {
     const std::vector<uint8_t> bytes = forge::buildMap(plan);
     static LevelData map;
-    if (!Level_ParseMap(bytes.data(), bytes.size(), &map))
-        return;
-    std::memcpy(WallOfBricks, map.bricks, sizeof(map.bricks));
-    Level_CleanLevel();
-    Level_RestoreLevel();
-    for (Brick &b : WallOfBricks)
-        b.explodeTick = 0;
+    if (Level_ParseMap(bytes.data(), bytes.size(), &map))
+        Level_StandWall(map);
 }
 
 static void ShowIsland(const std::string &island) {
