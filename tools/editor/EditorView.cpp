@@ -77,7 +77,7 @@ static void DrawBricksTheGameDrops(const forge::LevelPlan &plan) {
 }
 
 static void Frame(const forge::PlacedBrick &b, Mark mark) {
-    const EditorRect r = Editor_BrickRect(b);
+    const EditorRect r = forge::rectOf(b);
     EditorText_Frame(r.left, r.top, r.right, r.bottom, mark);
 }
 
@@ -93,7 +93,7 @@ static void DrawBonus(const forge::PlacedBrick &b) {
     const forge::BonusKind *kind = forge::bonusByKind(b.bonus);
     if (!kind)
         return;
-    const EditorRect r = Editor_BrickRect(b);
+    const EditorRect r = forge::rectOf(b);
     const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
     const SpriteRects::Capsule *c = kind->capsule();
     if (c && surf_SpriteCollection)

@@ -51,6 +51,15 @@ constexpr StrengthClass kStrengthClasses[CLASS_COUNT] = {
     {"stone", kStoneStrength, kStoneStrength},
 };
 
+// A rectangle of the screen, right and bottom edges outside it.
+struct Rect {
+    int left, top, right, bottom;
+};
+
+// The rectangle a brick covers, and whether two rectangles share a pixel.
+Rect rectOf(const PlacedBrick &b);
+bool overlaps(const Rect &a, const Rect &b);
+
 // The class a strength of 0..999 falls in (0 counts as wood), and the class of a look.
 int strengthClassOf(int strength);
 int strengthClassOfLook(BrickLook look);
