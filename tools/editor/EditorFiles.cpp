@@ -61,6 +61,10 @@ bool Editor_ExportMap(const forge::LevelPlan &plan, const std::string &mapPath, 
         error = problems.front();
         return false;
     }
+    return Editor_WriteMap(plan, mapPath, error);
+}
+
+bool Editor_WriteMap(const forge::LevelPlan &plan, const std::string &mapPath, std::string &error) {
     const std::vector<uint8_t> bytes = forge::buildMap(plan);
     if (!forge::writeFileAtomically(mapPath, bytes.data(), bytes.size())) {
         error = mapPath + ": cannot write";
