@@ -4,6 +4,7 @@
 #include "tests/editor/EditorFixtures.h"
 #include "tests/support/TempFolder.h"
 #include "tools/editor/EditorProve.h"
+#include "tools/levelkit/MapWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ TEST(EditorProve, ProgressIsReadWhileTheChildRunsAndItsResultAtTheEnd) {
     ASSERT_TRUE(Editor_ProveStart(prove, prover, dir.path(), editortest::soundLevel(), 7));
     const std::string map = prove.mapPath;
     EXPECT_TRUE(std::filesystem::exists(map));
+    EXPECT_EQ(testsupport::readFileBytes(map), forge::buildMap(editortest::soundLevel())) << "the level's map, whole";
     const std::vector<EditorProve> seen = pollToEnd(prove);
     bool sawFirst = false, sawSecond = false;
     for (const EditorProve &p : seen) {
@@ -65,6 +67,7 @@ TEST(EditorProve, ProgressIsReadWhileTheChildRunsAndItsResultAtTheEnd) {
     EXPECT_EQ(prove.score, 870);
     EXPECT_EQ(prove.child, -1);
     EXPECT_FALSE(std::filesystem::exists(map)) << "the map handed to the child is removed";
+    EXPECT_TRUE(prove.mapPath.empty()) << "and forgotten: a later stop removes nothing of that name";
     EXPECT_EQ(Editor_ProveText(prove, 7), "proven: finished in 5120 frames, 1 life lost, score 870");
     EXPECT_EQ(Editor_ProveText(prove, 8), "proven: finished in 5120 frames, 1 life lost, score 870 (before the last change)");
 }

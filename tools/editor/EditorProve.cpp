@@ -37,10 +37,10 @@ static bool WriteMap(EditorProve &prove, const forge::LevelPlan &plan) {
     const int fd = mkstemp(name);
     if (fd < 0)
         return false;
-    close(fd);
     prove.mapPath = name;
     const std::vector<uint8_t> bytes = forge::buildMap(plan);
-    return forge::writeFileAtomically(prove.mapPath, bytes.data(), bytes.size());
+    const bool written = forge::writeAll(fd, bytes.data(), bytes.size());
+    return close(fd) == 0 && written;
 }
 
 static bool Spawn(EditorProve &prove, const std::string &prover, const std::string &gameFolder) {
@@ -117,6 +117,7 @@ static void Reap(EditorProve &prove) {
     waitpid(prove.child, &status, 0);
     prove.child = -1;
     std::remove(prove.mapPath.c_str());
+    prove.mapPath.clear();
     if (prove.state == PROVE_RUNNING) {
         prove.state = PROVE_FAILED;
         prove.failure = "the self-playing check stopped before it ended";

@@ -11,8 +11,6 @@
 
 namespace forge {
 
-namespace {
-
 bool writeAll(int fd, const void *data, size_t size) {
     const char *p = static_cast<const char *>(data);
     while (size > 0) {
@@ -26,6 +24,8 @@ bool writeAll(int fd, const void *data, size_t size) {
     }
     return true;
 }
+
+namespace {
 
 // A replaced file keeps its permissions; a new one is readable by all.
 mode_t modeFor(const std::string &path) {

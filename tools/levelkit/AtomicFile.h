@@ -12,4 +12,7 @@ namespace forge {
 bool writeFileAtomically(const std::string &path, const void *data, size_t size);
 bool writeTextAtomically(const std::string &path, const std::string &text);
 
+// Every byte to an open file descriptor, going on after interruptions; false on an error.
+bool writeAll(int fd, const void *data, size_t size);
+
 } // namespace forge
