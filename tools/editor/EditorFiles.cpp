@@ -13,7 +13,6 @@ std::string Editor_FileName(const std::string &path) {
 }
 
 std::string Editor_MapPathFor(const std::string &sourcePath) {
-    const std::string ext = forge::kLevelSourceExtension;
     const size_t slash = sourcePath.find_last_of('/');
     const size_t dot = sourcePath.find_last_of('.');
     const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);

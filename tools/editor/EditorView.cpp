@@ -40,7 +40,6 @@ static void ShowIsland(const std::string &island) {
 }
 
 void EditorView_Reset(EditorState &s) {
-    Level_LoadBricks(0);
     ShowIsland(s.doc.plan.island);
     StandWall(s.doc.plan);
     Player_ResetPlayer();
