@@ -2,7 +2,7 @@
 // move, undo, redo, save, reopen) checked on the draw list; the level drawn as the game
 // draws it; problems marked on their bricks and listed; the help; the file prompts;
 // settings keys kept in the compiler's ranges; prove it; quitting, a new level and opening
-// another over unsaved changes.
+// another over unsaved changes; the window's title.
 #include "tests/editor/EditorFixtures.h"
 #include "tests/editor/EditorScreenFixture.h"
 #include "tools/editor/EditorCommands.h"
@@ -371,4 +371,17 @@ TEST_F(EditorScreen, ANewLevelOrAnotherOpenedOverUnsavedChangesAsksOnce) {
         EXPECT_EQ(s.doc.path, c.pathAfter) << "asked again, the level is replaced";
         EXPECT_FALSE(Editor_IsModified(s.doc));
     }
+}
+
+TEST_F(EditorScreen, TheTitleNamesTheLevelInEveryWindowTheEditorOpens) {
+    for (int window = 0; window < 2; ++window) {
+        SCOPED_TRACE(window);
+        if (opened)
+            EditorApp_Close(s);
+        s = EditorState{};
+        open("");
+        EXPECT_EQ(Headless::windowTitle(), "ZumboRumble level editor - new level");
+    }
+    press({KEY_F6});
+    EXPECT_EQ(Headless::windowTitle(), "ZumboRumble level editor - new level *");
 }

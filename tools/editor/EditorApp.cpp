@@ -66,14 +66,13 @@ bool EditorApp_Open(EditorState &s, const EditorOptions &options) {
     return true;
 }
 
-static void ShowTitle(const EditorState &s) {
-    static std::string shown;
+static void ShowTitle(EditorState &s) {
     const std::string title = std::string(kTitle) + " - " +
                               (s.doc.path.empty() ? std::string("new level") : Editor_FileName(s.doc.path)) +
                               (Editor_IsModified(s.doc) ? " *" : "");
-    if (title != shown)
+    if (title != s.ui.title)
         KWindow::setTitle(title.c_str());
-    shown = title;
+    s.ui.title = title;
 }
 
 static void Draw(const EditorState &s) {

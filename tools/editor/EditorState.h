@@ -48,6 +48,7 @@ struct EditorUi {
     EditorDiscard discardAsked = DISCARD_NONE;  // dropping unsaved changes was asked for once...
     long discardAskedAt = -1;           // ...at this revision of the level
     bool quit = false;
+    std::string title;                  // the window's title as last set
     long frame = 0;
 };
 
