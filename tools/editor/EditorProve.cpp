@@ -2,7 +2,6 @@
 // on it with its standard output on a non-blocking pipe, its lines parsed as they come,
 // the child reaped and the map removed when it ends.
 #include "tools/editor/EditorProve.h"
-#include "tools/levelkit/AtomicFile.h"
 #include "tools/levelkit/MapWriter.h"
 
 #include <cerrno>
@@ -13,6 +12,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "engine/files/AtomicWrite.h"
 
 extern char **environ;
 
@@ -39,7 +40,7 @@ static bool WriteMap(EditorProve &prove, const forge::LevelPlan &plan) {
         return false;
     prove.mapPath = name;
     const std::vector<uint8_t> bytes = forge::buildMap(plan);
-    const bool written = forge::writeAll(fd, bytes.data(), bytes.size());
+    const bool written = AtomicWrite_All(fd, bytes.data(), bytes.size());
     return close(fd) == 0 && written;
 }
 

@@ -1,6 +1,6 @@
 // Whole files written so that a reader never sees half of one: the bytes go to a
 // temporary file beside the target, are flushed to the disk and renamed over it.
-// Needs: nothing.
+// Needs: engine/files (the atomic write itself).
 #pragma once
 #include <cstddef>
 #include <string>
@@ -11,8 +11,5 @@ namespace forge {
 // temporary file is removed. The folder must exist.
 bool writeFileAtomically(const std::string &path, const void *data, size_t size);
 bool writeTextAtomically(const std::string &path, const std::string &text);
-
-// Every byte to an open file descriptor, going on after interruptions; false on an error.
-bool writeAll(int fd, const void *data, size_t size);
 
 } // namespace forge
