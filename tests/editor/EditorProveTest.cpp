@@ -27,11 +27,12 @@ std::string fakeProver(const TempFolder &dir, const std::string &name, const std
     return path;
 }
 
-// Polls until the run is over (or a few seconds pass); each state seen is kept.
+// Polls until the run is over, its output ended and the child reaped (or a few seconds
+// pass); each state seen is kept. The last line may come a poll before the end.
 std::vector<EditorProve> pollToEnd(EditorProve &prove) {
     std::vector<EditorProve> seen;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (prove.state == PROVE_RUNNING && std::chrono::steady_clock::now() < until) {
+    while (prove.pipe >= 0 && std::chrono::steady_clock::now() < until) {
         Editor_ProvePoll(prove);
         seen.push_back(prove);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
