@@ -1,6 +1,7 @@
 // KMiscTools: the program's folder and the one path buffer, the clocks, message boxes,
 // byte-order flips, atomic file writes and handing documents to the desktop.
 #include "engine/KMiscTools.h"
+#include "engine/files/AtomicWrite.h"
 #include "engine/platform/Platform.h"
 
 #include <cerrno>
@@ -119,59 +120,10 @@ long KMiscTools::OpenerLaunch(long count, const char *const *paths)
     return 0;
 }
 
-static bool writeAll(int fd, const void *data, size_t len)
-{
-    const char *p = (const char *)data;
-    while (len > 0) {
-        ssize_t n = write(fd, p, len);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        len -= (size_t)n;
-    }
-    return true;
-}
-
-// The folder part of path, for syncing the rename ("." when there is none).
-static void syncFolderOf(const char *path)
-{
-    char folder[4096];
-    snprintf(folder, sizeof(folder), "%s", path);
-    char *slash = strrchr(folder, '/');
-    if (slash == folder)
-        slash[1] = 0;
-    else if (slash)
-        *slash = 0;
-    else
-        snprintf(folder, sizeof(folder), ".");
-    int fd = open(folder, O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
-}
-
 bool KMiscTools::writeFileAtomically(const char *path, const void *data, size_t len)
 {
-    if (!path || !path[0] || (!data && len))
-        return false;
-    char temp[4096];
-    if (snprintf(temp, sizeof(temp), "%s.tmpXXXXXX", path) >= (int)sizeof(temp))
-        return false;
-    int fd = mkstemp(temp);
-    if (fd < 0)
-        return false;
+    // A new file as the user's umask allows, as any file the program creates.
     mode_t mask = umask(0);
     umask(mask);
-    bool ok = fchmod(fd, 0666 & ~mask) == 0 && writeAll(fd, data, len) && fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    ok = ok && rename(temp, path) == 0;
-    if (!ok) {
-        unlink(temp);
-        return false;
-    }
-    syncFolderOf(path);
-    return true;
+    return AtomicWrite_File(path, data, len, 0666 & ~mask, true);
 }

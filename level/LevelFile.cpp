@@ -101,10 +101,7 @@ static size_t ReadMapFile(const char *path, unsigned char *buffer, size_t capaci
     return n;
 }
 
-// A music name that is refused (empty, leaving its folder, too long to be cut without
-// naming another file) plays no music, as a missing file would: the tune that was
-// playing stops.
-static void StartLevelMusic(const char *musicFile) {
+void Level_StartMusic(const char *musicFile) {
     char relative[LEVEL_NAME_SIZE];
     const int n = std::snprintf(relative, sizeof(relative), "data\\audio\\%s", musicFile);
     if (!Level_NameStaysInFolder(musicFile) || n < 0 || n >= static_cast<int>(sizeof(relative))) {
@@ -127,18 +124,22 @@ bool Level_LoadLevel(const char *path) {
     std::memcpy(&AllLevels[0], buffer, 3 * sizeof(float));
     std::memcpy(AllLevels[0].islandFile, map.islandFile, 4 * LEVEL_NAME_SIZE);
     std::memcpy(AllLevels[0].bricks, map.bricks, sizeof(map.bricks));
-    std::memcpy(WallOfBricks, map.bricks, sizeof(map.bricks));
     gGravity = map.gravity;
     gMaxBallSpeed = map.maxBallSpeed;
     gSpeedIncrementAfterEachBat = map.speedIncrement;
 
     Level_SetLevelData(0, AllLevels[0].bricksFile, AllLevels[0].islandFile, true);
-    StartLevelMusic(AllLevels[0].musicFile);
+    Level_StartMusic(AllLevels[0].musicFile);
+    Level_StandWall(map);
+    return true;
+}
+
+void Level_StandWall(const LevelData &map) {
+    std::memcpy(WallOfBricks, map.bricks, sizeof(map.bricks));
     Level_CleanLevel();
     Level_RestoreLevel();
     for (int i = 0; i < MAX_BRICKS; i++)
         WallOfBricks[i].explodeTick = 0;
-    return true;
 }
 
 bool Level_LoadLevelFromIndex(long levelNumber) {

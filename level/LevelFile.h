@@ -58,5 +58,12 @@ extern float gSpeedIncrementAfterEachBat;
 bool Level_LoadLevelFromIndex(long levelNumber);
 bool Level_LoadLevel(const char *path);
 bool Level_ParseMap(const unsigned char *bytes, size_t length, LevelData *out);
+// The map's bricks as the live wall, as a level's start leaves it: impossible bricks
+// gone, the rest standing whole, no explosions.
+void Level_StandWall(const LevelData &map);
+// Plays the tune a map names from data/audio. A name that is refused (empty, leaving its
+// folder, too long to be cut without naming another file) plays no music, as a missing
+// file would: the tune that was playing stops.
+void Level_StartMusic(const char *musicFile);
 bool Level_NameStaysInFolder(const char *name);
 void Level_SetLevelData(long slot, const char *bricksName, const char *islandName, bool loadPictures);

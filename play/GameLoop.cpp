@@ -196,6 +196,14 @@ static bool FireWanted(bool buttonDown) {
     return buttonDown || Input_PadFire() || Input_KeyDown(KEY_SPACE);
 }
 
+void MainGame_PlayFrame(bool buttonDown) {
+    if (curBat == BAT_GUN && FireWanted(buttonDown))
+        MainGame_FireRequest();
+    MainGame_Calculate();
+    MainGame_BlitGame();
+    Level_CalculateBallCollisionsOnbricks();
+}
+
 // One frame; false when Escape ends the game or the attract run has run its course.
 static bool RunFrame(int &attractFrames) {
     const bool buttonDown = Input_ButtonDown();
@@ -205,11 +213,7 @@ static bool RunFrame(int &attractFrames) {
         NextLevel();
     if (MainGame_IsGameOver())
         LoseLife();
-    if (curBat == BAT_GUN && FireWanted(buttonDown))
-        MainGame_FireRequest();
-    MainGame_Calculate();
-    MainGame_BlitGame();
-    Level_CalculateBallCollisionsOnbricks();
+    MainGame_PlayFrame(buttonDown);
     if (gSelfRunningDemo) {
         attractFrames += 1;
         if (attractFrames > ATTRACT_FRAMES)

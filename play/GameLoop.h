@@ -18,6 +18,10 @@ extern bool gGameIsReallyOver;
 #define ATTRACT_FRAMES 2125
 
 bool Go_MainGame(bool selfRunning);
+// The play of one frame, once the level's turn is settled: a gun shoots when wanted (the
+// attract run's at random, else on the button, the pad or Space), the game moves, its
+// frame is drawn and the balls meet the bricks.
+void MainGame_PlayFrame(bool buttonDown);
 void MainGame_StartLevel(bool fullRestart);
 bool MainGame_LoadLevel(long level);
 bool MainGame_IsGameOver();

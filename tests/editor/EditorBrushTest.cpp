@@ -5,6 +5,7 @@
 #include "tools/editor/EditorBrush.h"
 #include "tools/editor/EditorSelect.h"
 #include "tools/levelkit/BonusKinds.h"
+#include "tools/levelkit/LevelWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,8 @@ TEST(EditorBrush, BonusStepsThroughEveryWordAndBack) {
     for (int i = 0; i < forge::kBonusKindCount; ++i)
         EXPECT_EQ(seen[i], forge::kBonusKinds[i].kind);
     EXPECT_EQ(Editor_StepBonus(forge::kNoBonus, -1), forge::kBonusKinds[forge::kBonusKindCount - 1].kind);
-    EXPECT_STREQ(Editor_BonusWord(forge::kNoBonus), "none");
-    EXPECT_STREQ(Editor_BonusWord(3), "life");
+    EXPECT_STREQ(forge::bonusWord(forge::kNoBonus), "none");
+    EXPECT_STREQ(forge::bonusWord(3), "life");
 }
 
 TEST(EditorBrush, DesignStepsWrapAroundThePalette) {

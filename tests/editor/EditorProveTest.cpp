@@ -4,6 +4,7 @@
 #include "tests/editor/EditorFixtures.h"
 #include "tests/support/TempFolder.h"
 #include "tools/editor/EditorProve.h"
+#include "tools/levelkit/MapWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +27,12 @@ std::string fakeProver(const TempFolder &dir, const std::string &name, const std
     return path;
 }
 
-// Polls until the run is over (or a few seconds pass); each state seen is kept.
+// Polls until the run is over, its output ended and the child reaped (or a few seconds
+// pass); each state seen is kept. The last line may come a poll before the end.
 std::vector<EditorProve> pollToEnd(EditorProve &prove) {
     std::vector<EditorProve> seen;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (prove.state == PROVE_RUNNING && std::chrono::steady_clock::now() < until) {
+    while (prove.pipe >= 0 && std::chrono::steady_clock::now() < until) {
         Editor_ProvePoll(prove);
         seen.push_back(prove);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -51,6 +53,7 @@ TEST(EditorProve, ProgressIsReadWhileTheChildRunsAndItsResultAtTheEnd) {
     ASSERT_TRUE(Editor_ProveStart(prove, prover, dir.path(), editortest::soundLevel(), 7));
     const std::string map = prove.mapPath;
     EXPECT_TRUE(std::filesystem::exists(map));
+    EXPECT_EQ(testsupport::readFileBytes(map), forge::buildMap(editortest::soundLevel())) << "the level's map, whole";
     const std::vector<EditorProve> seen = pollToEnd(prove);
     bool sawFirst = false, sawSecond = false;
     for (const EditorProve &p : seen) {
@@ -65,6 +68,7 @@ TEST(EditorProve, ProgressIsReadWhileTheChildRunsAndItsResultAtTheEnd) {
     EXPECT_EQ(prove.score, 870);
     EXPECT_EQ(prove.child, -1);
     EXPECT_FALSE(std::filesystem::exists(map)) << "the map handed to the child is removed";
+    EXPECT_TRUE(prove.mapPath.empty()) << "and forgotten: a later stop removes nothing of that name";
     EXPECT_EQ(Editor_ProveText(prove, 7), "proven: finished in 5120 frames, 1 life lost, score 870");
     EXPECT_EQ(Editor_ProveText(prove, 8), "proven: finished in 5120 frames, 1 life lost, score 870 (before the last change)");
 }

@@ -1,7 +1,8 @@
 // The editor in its window, headless: a scripted session of the pointer and keys (place,
 // move, undo, redo, save, reopen) checked on the draw list; the level drawn as the game
 // draws it; problems marked on their bricks and listed; the help; the file prompts;
-// settings keys kept in the compiler's ranges; prove it; quitting with unsaved changes.
+// settings keys kept in the compiler's ranges; prove it; quitting, a new level and opening
+// another over unsaved changes; the window's title.
 #include "tests/editor/EditorFixtures.h"
 #include "tests/editor/EditorScreenFixture.h"
 #include "tools/editor/EditorCommands.h"
@@ -333,4 +334,54 @@ TEST_F(EditorScreen, QuittingWithUnsavedChangesAsksOnce) {
     frame();
     frame();
     EXPECT_TRUE(s.ui.quit);
+}
+
+TEST_F(EditorScreen, ANewLevelOrAnotherOpenedOverUnsavedChangesAsksOnce) {
+    const std::string source = folder.file("kept.lvl");
+    testsupport::writeFileText(source, forge::writeLevelSource(editortest::soundLevel()));
+    open(source);
+    struct Case {
+        const char *what;
+        EKeyboardLayout key;
+        std::vector<EKeyboardLayout> thenKeys;   // what finishes the command once it runs
+        std::string pathAfter;
+    };
+    const Case cases[] = {
+        {"open", KEY_O, {KEY_RETURN}, source},
+        {"new", KEY_N, {}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        press({KEY_F6});
+        ASSERT_TRUE(Editor_IsModified(s.doc));
+        const forge::LevelPlan edited = s.doc.plan;
+        press({KEY_LCONTROL, c.key});
+        EXPECT_EQ(s.ui.prompt.kind, PROMPT_NONE);
+        EXPECT_TRUE(forge::sameLevel(s.doc.plan, edited)) << "the edited level is still there";
+        EXPECT_TRUE(Editor_IsModified(s.doc));
+        EXPECT_NE(s.ui.message.find("unsaved changes"), std::string::npos);
+        press({KEY_F6});   // a change after the question: the next request asks anew
+        const forge::LevelPlan editedMore = s.doc.plan;
+        press({KEY_LCONTROL, c.key});
+        EXPECT_EQ(s.ui.prompt.kind, PROMPT_NONE);
+        EXPECT_TRUE(forge::sameLevel(s.doc.plan, editedMore));
+        press({KEY_LCONTROL, c.key});
+        for (EKeyboardLayout k : c.thenKeys)
+            press({k});
+        EXPECT_EQ(s.doc.path, c.pathAfter) << "asked again, the level is replaced";
+        EXPECT_FALSE(Editor_IsModified(s.doc));
+    }
+}
+
+TEST_F(EditorScreen, TheTitleNamesTheLevelInEveryWindowTheEditorOpens) {
+    for (int window = 0; window < 2; ++window) {
+        SCOPED_TRACE(window);
+        if (opened)
+            EditorApp_Close(s);
+        s = EditorState{};
+        open("");
+        EXPECT_EQ(Headless::windowTitle(), "ZumboRumble level editor - new level");
+    }
+    press({KEY_F6});
+    EXPECT_EQ(Headless::windowTitle(), "ZumboRumble level editor - new level *");
 }

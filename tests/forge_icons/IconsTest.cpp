@@ -96,9 +96,9 @@ int countNear(cairo_surface_t *s, unsigned rgb, int reach) {
 }
 
 unsigned brickColour(const char *name) {
-    for (const forge::BrickDesign &d : forge::kBrickDesigns)
-        if (std::strcmp(d.name, name) == 0)
-            return d.colour;
+    const int design = forge::designByName(name);
+    if (design >= 0)
+        return forge::kBrickDesigns[design].colour;
     ADD_FAILURE() << "no brick design " << name;
     return 0;
 }

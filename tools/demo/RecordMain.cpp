@@ -51,7 +51,6 @@ int main(int argc, char **argv) {
     KInput::setFrameInputObserver(KeepFrame);
     KInput::readFrameInput();
     gRecording = true;
-    gDemo.frames.clear();
     gDemo.frames.push_back(Demo_FrameOf(KInput::frameInput()));
     const bool played = Go_MainGame(false);
     gRecording = false;

@@ -1,6 +1,7 @@
 // The editor's loop. Quitting (Ctrl+Q or the close box) with unsaved changes asks once
 // more: the first request is taken back and the status line says so.
 #include "tools/editor/EditorApp.h"
+#include "tools/editor/EditorCommands.h"
 #include "tools/editor/EditorFiles.h"
 #include "tools/editor/EditorHelp.h"
 #include "tools/editor/EditorInput.h"
@@ -65,14 +66,13 @@ bool EditorApp_Open(EditorState &s, const EditorOptions &options) {
     return true;
 }
 
-static void ShowTitle(const EditorState &s) {
-    static std::string shown;
+static void ShowTitle(EditorState &s) {
     const std::string title = std::string(kTitle) + " - " +
                               (s.doc.path.empty() ? std::string("new level") : Editor_FileName(s.doc.path)) +
                               (Editor_IsModified(s.doc) ? " *" : "");
-    if (title != shown)
+    if (title != s.ui.title)
         KWindow::setTitle(title.c_str());
-    shown = title;
+    s.ui.title = title;
 }
 
 static void Draw(const EditorState &s) {
@@ -87,13 +87,10 @@ static void Draw(const EditorState &s) {
 static void TakeQuit(EditorState &s) {
     if (!KWindow::isQuit())
         return;
-    if (Editor_IsModified(s.doc) && !s.ui.quitWarned) {
+    if (Editor_MayDiscard(s, DISCARD_QUIT, "Ctrl+Q again quits"))
+        s.ui.quit = true;
+    else
         KWindow::_quit = false;
-        s.ui.quitWarned = true;
-        Editor_Say(s, "the level has unsaved changes: Ctrl+S saves, Ctrl+Q again quits without saving");
-        return;
-    }
-    s.ui.quit = true;
 }
 
 void EditorApp_Frame(EditorState &s) {

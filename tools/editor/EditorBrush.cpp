@@ -35,11 +35,6 @@ int Editor_StepBonus(int bonus, int step) {
     return at == 0 ? forge::kNoBonus : forge::kBonusKinds[at - 1].kind;
 }
 
-const char *Editor_BonusWord(int bonus) {
-    const forge::BonusKind *b = forge::bonusByKind(bonus);
-    return b ? b->word : "none";
-}
-
 int Editor_BrushStrength(const EditorBrush &brush) { return brush.strengths[Editor_ClassOfDesign(brush.design)]; }
 
 void Editor_BrushSetStrength(EditorBrush &brush, int strength) {

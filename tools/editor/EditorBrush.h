@@ -24,8 +24,6 @@ int Editor_StrengthInClass(int design, int strength);
 // The bonus after (step 1) or before (step -1) `bonus` in the order none, then the
 // source format's words as the level kit lists them.
 int Editor_StepBonus(int bonus, int step);
-// The word a source uses for a bonus kind ("none" for -1).
-const char *Editor_BonusWord(int bonus);
 
 // The brush's strength: the one last used in its design's class; setting it keeps it in the class.
 int Editor_BrushStrength(const EditorBrush &brush);

@@ -12,18 +12,23 @@ static const char kUsage[] =
     "       zumbo_editor --export SOURCE MAP\n"
     "       zumbo_editor --export-set FOLDER SOURCE...\n";
 
-// Problems of one source, the file named as it was given.
-static int CheckOne(const std::string &path, std::ostream &out) {
-    forge::LevelPlan plan;
+// Reads one source and prints its problems, the file named as it was given; true when
+// it is sound.
+static bool LoadSound(const std::string &path, forge::LevelPlan &plan, std::ostream &out) {
     std::string error;
     if (!forge::loadLevelFile(path, plan, error, true)) {
         out << error << "\n";
-        return 1;
+        return false;
     }
     const std::vector<std::string> problems = forge::checkLevel(plan);
     for (const std::string &p : problems)
         out << p << "\n";
-    return problems.empty() ? 0 : 1;
+    return problems.empty();
+}
+
+static int CheckOne(const std::string &path, std::ostream &out) {
+    forge::LevelPlan plan;
+    return LoadSound(path, plan, out) ? 0 : 1;
 }
 
 static int Check(int argc, const char *const *argv, std::ostream &out) {
@@ -34,11 +39,11 @@ static int Check(int argc, const char *const *argv, std::ostream &out) {
 }
 
 static int Export(const char *source, const char *map, std::ostream &err) {
-    if (CheckOne(source, err) != 0)
-        return 1;
     forge::LevelPlan plan;
+    if (!LoadSound(source, plan, err))
+        return 1;
     std::string error;
-    if (!forge::loadLevelFile(source, plan, error) || !Editor_ExportMap(plan, map, error)) {
+    if (!Editor_WriteMap(plan, map, error)) {
         err << error << "\n";
         return 1;
     }

@@ -1,5 +1,6 @@
 // The editor's commands and the table of keys that runs them. A change to bricks acts on
-// the selection when there is one, else on the brush.
+// the selection when there is one, else on the brush. A new level or another opened
+// over unsaved changes is asked for twice, as quitting is.
 #include "tools/editor/EditorCommands.h"
 #include "tools/editor/EditorFiles.h"
 #include "tools/editor/EditorPlay.h"
@@ -10,8 +11,7 @@
 #include <cmath>
 #include <string>
 
-#include "audio/Music.h"
-#include "shell/glue/Vuz.h"
+#include "level/LevelFile.h"
 
 static const float kGravityStep = 0.001f, kSpeedStep = 0.1f, kIncrementStep = 0.01f;
 static const int kStrengthBigStep = 10;
@@ -25,7 +25,18 @@ static void ToggleSnap(EditorState &s, int) {
     Editor_Say(s, s.ui.snap ? "snap to the 20-pixel grid: on" : "snap to the 20-pixel grid: off");
 }
 
+bool Editor_MayDiscard(EditorState &s, EditorDiscard why, const char *again) {
+    if (!Editor_IsModified(s.doc) || (s.ui.discardAsked == why && s.ui.discardAskedAt == s.doc.revision))
+        return true;
+    s.ui.discardAsked = why;
+    s.ui.discardAskedAt = s.doc.revision;
+    Editor_Say(s, std::string("the level has unsaved changes: Ctrl+S saves, ") + again + " without saving");
+    return false;
+}
+
 static void NewLevel(EditorState &s, int) {
+    if (!Editor_MayDiscard(s, DISCARD_NEW, "Ctrl+N again starts a new level"))
+        return;
     Editor_NewLevel(s.doc);
     Editor_Say(s, "a new level");
 }
@@ -54,7 +65,10 @@ static void Save(EditorState &s, int) {
 }
 
 static void SaveAs(EditorState &s, int) { EditorPrompt_SaveAs(s); }
-static void Open(EditorState &s, int) { EditorPrompt_Open(s); }
+static void Open(EditorState &s, int) {
+    if (Editor_MayDiscard(s, DISCARD_OPEN, "Ctrl+O again opens another"))
+        EditorPrompt_Open(s);
+}
 
 static void ExportMap(EditorState &s, int) {
     if (s.doc.path.empty()) {
@@ -156,8 +170,7 @@ static void StepIsland(EditorState &s, int step) {
 
 static void StepMusic(EditorState &s, int step) {
     Editor_SetMusic(s.doc, StepName(forge::kLevelTunes, forge::kLevelTuneCount, s.doc.plan.music, step));
-    const std::string relative = "data\\audio\\" + s.doc.plan.music;
-    PlayMusic(Vuz_MakeFilePath(relative.c_str()));
+    Level_StartMusic(s.doc.plan.music.c_str());
 }
 
 // `value` moved by `steps` units, kept on whole units and within [lowest, highest].

@@ -20,6 +20,11 @@ const EditorCommand *Editor_Commands(int *count);
 // Runs the command on `key` with `modifiers` held; false when there is none.
 bool Editor_RunKey(EditorState &s, EKeyboardLayout key, int modifiers);
 
+// Whether the level may be dropped for `why`: it has no unsaved changes, or the same
+// request came at the same revision before. Else the request is taken back and the
+// status line says that `again` (e.g. "Ctrl+Q again quits") drops the changes.
+bool Editor_MayDiscard(EditorState &s, EditorDiscard why, const char *again);
+
 // The commands also reached from elsewhere (the pointer, the prompt, the tests).
 void Editor_PlaceBrush(EditorState &s, int x, int y);
 void Editor_EraseSelection(EditorState &s, int step);

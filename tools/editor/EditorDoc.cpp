@@ -35,7 +35,8 @@ bool Editor_IsModified(const EditorDoc &doc) { return doc.revision != doc.savedR
 
 static EditorSnapshot Snapshot(const EditorDoc &doc) { return {doc.plan, doc.selection}; }
 
-void Editor_Remember(EditorDoc &doc) {
+// Keeps the level as it is before a change (once for a whole group) and moves the revision on.
+static void Remember(EditorDoc &doc) {
     doc.revision += 1;
     if (doc.groupDepth > 0 && doc.groupRemembered)
         return;
@@ -74,7 +75,7 @@ bool Editor_Redo(EditorDoc &doc) { return StepHistory(doc, doc.redo, doc.undo); 
 void Editor_AddBricks(EditorDoc &doc, const std::vector<forge::PlacedBrick> &bricks, bool selectThem) {
     if (bricks.empty())
         return;
-    Editor_Remember(doc);
+    Remember(doc);
     if (selectThem)
         doc.selection.clear();
     for (forge::PlacedBrick b : bricks) {
@@ -89,7 +90,7 @@ void Editor_AddBricks(EditorDoc &doc, const std::vector<forge::PlacedBrick> &bri
 void Editor_RemoveBricks(EditorDoc &doc, const std::vector<int> &indices) {
     if (indices.empty())
         return;
-    Editor_Remember(doc);
+    Remember(doc);
     std::vector<bool> gone(doc.plan.bricks.size(), false);
     for (int i : indices)
         if (i >= 0 && i < static_cast<int>(gone.size()))
@@ -113,7 +114,7 @@ void Editor_ChangeBricks(EditorDoc &doc, const std::vector<int> &indices,
                          const std::function<void(forge::PlacedBrick &)> &change) {
     if (indices.empty())
         return;
-    Editor_Remember(doc);
+    Remember(doc);
     for (int i : indices)
         if (i >= 0 && i < static_cast<int>(doc.plan.bricks.size()))
             change(doc.plan.bricks[i]);
@@ -131,14 +132,14 @@ void Editor_MoveBricks(EditorDoc &doc, const std::vector<int> &indices, int dx, 
 void Editor_SetIsland(EditorDoc &doc, const std::string &island) {
     if (island == doc.plan.island)
         return;
-    Editor_Remember(doc);
+    Remember(doc);
     doc.plan.island = island;
 }
 
 void Editor_SetMusic(EditorDoc &doc, const std::string &music) {
     if (music == doc.plan.music)
         return;
-    Editor_Remember(doc);
+    Remember(doc);
     doc.plan.music = music;
 }
 
@@ -146,7 +147,7 @@ void Editor_SetPhysics(EditorDoc &doc, float gravity, float maxSpeed, float incr
     const forge::LevelPlan &p = doc.plan;
     if (gravity == p.gravity && maxSpeed == p.maxSpeed && increment == p.increment)
         return;
-    Editor_Remember(doc);
+    Remember(doc);
     doc.plan.gravity = gravity;
     doc.plan.maxSpeed = maxSpeed;
     doc.plan.increment = increment;

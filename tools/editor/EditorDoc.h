@@ -35,10 +35,9 @@ void Editor_NewLevel(EditorDoc &doc);
 void Editor_TakeLevel(EditorDoc &doc, const forge::LevelPlan &plan, const std::string &path);
 bool Editor_IsModified(const EditorDoc &doc);
 
-// The history. Editor_Remember keeps the level as it is before a change; the editing
-// functions below call it themselves. Changes made between Editor_BeginGroup and
-// Editor_EndGroup (a drag, a stroke of the brush) undo as one.
-void Editor_Remember(EditorDoc &doc);
+// The history. Each editing function below keeps the level as it was before its
+// change. Changes made between Editor_BeginGroup and Editor_EndGroup (a drag, a stroke
+// of the brush) undo as one.
 void Editor_BeginGroup(EditorDoc &doc);
 void Editor_EndGroup(EditorDoc &doc);
 bool Editor_Undo(EditorDoc &doc);

@@ -13,7 +13,6 @@ std::string Editor_FileName(const std::string &path) {
 }
 
 std::string Editor_MapPathFor(const std::string &sourcePath) {
-    const std::string ext = forge::kLevelSourceExtension;
     const size_t slash = sourcePath.find_last_of('/');
     const size_t dot = sourcePath.find_last_of('.');
     const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
@@ -61,6 +60,10 @@ bool Editor_ExportMap(const forge::LevelPlan &plan, const std::string &mapPath, 
         error = problems.front();
         return false;
     }
+    return Editor_WriteMap(plan, mapPath, error);
+}
+
+bool Editor_WriteMap(const forge::LevelPlan &plan, const std::string &mapPath, std::string &error) {
     const std::vector<uint8_t> bytes = forge::buildMap(plan);
     if (!forge::writeFileAtomically(mapPath, bytes.data(), bytes.size())) {
         error = mapPath + ": cannot write";

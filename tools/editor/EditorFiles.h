@@ -18,6 +18,8 @@ bool Editor_SaveFile(EditorDoc &doc, const std::string &path, std::string &error
 
 // The map of a sound level at `mapPath`; `error` names the first problem otherwise.
 bool Editor_ExportMap(const forge::LevelPlan &plan, const std::string &mapPath, std::string &error);
+// The map of a level already found sound, without checking it again.
+bool Editor_WriteMap(const forge::LevelPlan &plan, const std::string &mapPath, std::string &error);
 
 // A level set: <folder>/zumbo.ini and <folder>/maps/levelNN.map, one level per source in
 // the order given. Nothing is written when any source has a problem (each goes to `log`).

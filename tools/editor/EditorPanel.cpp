@@ -5,6 +5,7 @@
 #include "tools/editor/EditorText.h"
 #include "tools/forge/common/BrickDesigns.h"
 #include "tools/levelkit/BonusKinds.h"
+#include "tools/levelkit/LevelWriter.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -118,7 +119,7 @@ static void DrawBrush(const EditorState &s) {
     line(forge::kBrickDesigns[design].name, TEXT_BRIGHT);
     line("strength " + std::to_string(Editor_BrushStrength(s.brush)) + "  " + forge::kStrengthClasses[c].name,
          TEXT_PLAIN);
-    line(std::string("bonus ") + Editor_BonusWord(s.brush.bonus), TEXT_PLAIN);
+    line(std::string("bonus ") + forge::bonusWord(s.brush.bonus), TEXT_PLAIN);
     DrawCapsule(s.brush.bonus, kPanelLeft, y);
     y += SpriteRects::kCapsuleH;
     line(s.doc.selection.empty() ? "F1: help" : std::to_string(s.doc.selection.size()) + " selected", TEXT_PLAIN);

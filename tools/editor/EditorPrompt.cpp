@@ -13,7 +13,8 @@ using namespace EditorSheet;
 static const int kBoxLeft = 190, kBoxTop = 60, kBoxCells = 80, kListLines = 20;
 static const size_t kLongestName = 48;
 
-std::string EditorPrompt_Folder(const EditorState &s) {
+// The folder a prompt looks in: the level's own, else the working folder.
+static std::string Folder(const EditorState &s) {
     const size_t slash = s.doc.path.find_last_of('/');
     return slash == std::string::npos ? "." : s.doc.path.substr(0, slash);
 }
@@ -22,7 +23,7 @@ void EditorPrompt_Open(EditorState &s) {
     EditorPrompt &p = s.ui.prompt;
     p = EditorPrompt{};
     p.kind = PROMPT_OPEN;
-    p.folder = EditorPrompt_Folder(s);
+    p.folder = Folder(s);
     p.files = forge::levelSources(p.folder);
     if (p.files.empty()) {
         p.kind = PROMPT_NONE;
@@ -34,7 +35,7 @@ void EditorPrompt_SaveAs(EditorState &s) {
     EditorPrompt &p = s.ui.prompt;
     p = EditorPrompt{};
     p.kind = PROMPT_SAVE_AS;
-    p.folder = EditorPrompt_Folder(s);
+    p.folder = Folder(s);
     p.name = s.doc.path.empty() ? "" : Editor_FileName(s.doc.path);
 }
 

@@ -12,6 +12,3 @@ void EditorPrompt_SaveAs(EditorState &s);
 void EditorPrompt_Key(EditorState &s, EKeyboardLayout key, bool shift);
 
 void EditorPrompt_Draw(const EditorState &s);
-
-// The folder a prompt looks in: the level's own, else the working folder.
-std::string EditorPrompt_Folder(const EditorState &s);

@@ -2,7 +2,6 @@
 // on it with its standard output on a non-blocking pipe, its lines parsed as they come,
 // the child reaped and the map removed when it ends.
 #include "tools/editor/EditorProve.h"
-#include "tools/levelkit/AtomicFile.h"
 #include "tools/levelkit/MapWriter.h"
 
 #include <cerrno>
@@ -13,6 +12,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "engine/files/AtomicWrite.h"
 
 extern char **environ;
 
@@ -37,10 +38,10 @@ static bool WriteMap(EditorProve &prove, const forge::LevelPlan &plan) {
     const int fd = mkstemp(name);
     if (fd < 0)
         return false;
-    close(fd);
     prove.mapPath = name;
     const std::vector<uint8_t> bytes = forge::buildMap(plan);
-    return forge::writeFileAtomically(prove.mapPath, bytes.data(), bytes.size());
+    const bool written = AtomicWrite_All(fd, bytes.data(), bytes.size());
+    return close(fd) == 0 && written;
 }
 
 static bool Spawn(EditorProve &prove, const std::string &prover, const std::string &gameFolder) {
@@ -117,6 +118,7 @@ static void Reap(EditorProve &prove) {
     waitpid(prove.child, &status, 0);
     prove.child = -1;
     std::remove(prove.mapPath.c_str());
+    prove.mapPath.clear();
     if (prove.state == PROVE_RUNNING) {
         prove.state = PROVE_FAILED;
         prove.failure = "the self-playing check stopped before it ended";

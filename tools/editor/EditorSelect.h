@@ -4,14 +4,11 @@
 // Needs: tools/levelkit (plans, the sources' grid), the edited level.
 #pragma once
 #include "tools/editor/EditorDoc.h"
+#include "tools/levelkit/LevelRules.h"
 
 #include <vector>
 
-struct EditorRect {
-    int left, top, right, bottom;
-};
-
-EditorRect Editor_BrickRect(const forge::PlacedBrick &b);
+using EditorRect = forge::Rect;
 
 // The brick drawn on top at (x, y), or -1. The game draws later bricks over earlier ones.
 int Editor_BrickAt(const forge::LevelPlan &plan, int x, int y);

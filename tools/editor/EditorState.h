@@ -15,6 +15,8 @@
 
 enum EditorDrag { DRAG_NONE, DRAG_MOVE, DRAG_BAND, DRAG_PAINT };
 enum EditorPromptKind { PROMPT_NONE, PROMPT_OPEN, PROMPT_SAVE_AS };
+// What a level with unsaved changes would be dropped for: quitting, a new level, another opened.
+enum EditorDiscard { DISCARD_NONE, DISCARD_QUIT, DISCARD_NEW, DISCARD_OPEN };
 
 struct EditorPrompt {
     EditorPromptKind kind = PROMPT_NONE;
@@ -43,8 +45,10 @@ struct EditorUi {
     bool keysWere[KEY_COUNT] = {};
     EditorPointer pointer;
     EditorPrompt prompt;
-    bool quitWarned = false;            // a quit with unsaved changes was asked once
+    EditorDiscard discardAsked = DISCARD_NONE;  // dropping unsaved changes was asked for once...
+    long discardAskedAt = -1;           // ...at this revision of the level
     bool quit = false;
+    std::string title;                  // the window's title as last set
     long frame = 0;
 };
 

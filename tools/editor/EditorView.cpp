@@ -7,8 +7,6 @@
 #include "tools/levelkit/BonusKinds.h"
 #include "tools/levelkit/MapWriter.h"
 
-#include <cstring>
-
 #include "engine/KGraphic.h"
 #include "level/BrickWall.h"
 #include "level/LevelFile.h"
@@ -28,18 +26,13 @@ bool EditorView_Load() { return MainGame_LoadGraphics() && MainGame_LoadMonkeys(
 
 void EditorView_Free() { MainGame_FreeGame(); }
 
-// The level's map, through the game's reader, into the game's wall: as a level's start
-// leaves it (impossible bricks gone, the rest standing, no explosions).
+// The level's map, through the game's reader, into the game's wall as a level's start
+// leaves it.
 static void StandWall(const forge::LevelPlan &plan) {
     const std::vector<uint8_t> bytes = forge::buildMap(plan);
     static LevelData map;
-    if (!Level_ParseMap(bytes.data(), bytes.size(), &map))
-        return;
-    std::memcpy(WallOfBricks, map.bricks, sizeof(map.bricks));
-    Level_CleanLevel();
-    Level_RestoreLevel();
-    for (Brick &b : WallOfBricks)
-        b.explodeTick = 0;
+    if (Level_ParseMap(bytes.data(), bytes.size(), &map))
+        Level_StandWall(map);
 }
 
 static void ShowIsland(const std::string &island) {
@@ -47,7 +40,6 @@ static void ShowIsland(const std::string &island) {
 }
 
 void EditorView_Reset(EditorState &s) {
-    Level_LoadBricks(0);
     ShowIsland(s.doc.plan.island);
     StandWall(s.doc.plan);
     Player_ResetPlayer();
@@ -84,7 +76,7 @@ static void DrawBricksTheGameDrops(const forge::LevelPlan &plan) {
 }
 
 static void Frame(const forge::PlacedBrick &b, Mark mark) {
-    const EditorRect r = Editor_BrickRect(b);
+    const EditorRect r = forge::rectOf(b);
     EditorText_Frame(r.left, r.top, r.right, r.bottom, mark);
 }
 
@@ -100,7 +92,7 @@ static void DrawBonus(const forge::PlacedBrick &b) {
     const forge::BonusKind *kind = forge::bonusByKind(b.bonus);
     if (!kind)
         return;
-    const EditorRect r = Editor_BrickRect(b);
+    const EditorRect r = forge::rectOf(b);
     const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
     const SpriteRects::Capsule *c = kind->capsule();
     if (c && surf_SpriteCollection)

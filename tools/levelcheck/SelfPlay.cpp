@@ -7,22 +7,16 @@
 #include "audio/Music.h"
 #include "engine/KGraphic.h"
 #include "engine/KMiscTools.h"
-#include "engine/KRandom.h"
 #include "engine/platform/Headless.h"
 #include "level/BrickWall.h"
-#include "level/Collisions.h"
 #include "level/LevelFile.h"
 #include "play/Balls.h"
-#include "play/FrameUpdate.h"
 #include "play/GameLoop.h"
-#include "play/Gun.h"
 #include "play/Player.h"
 #include "play/Scene.h"
 #include "play/Sprites.h"
 #include "shell/glue/Screen.h"
 #include "shell/glue/Surfaces.h"
-
-static const int kFireChance = 150, kFireHit = 5;
 
 // One frame of the game loop as an attract run plays it, without the input, the
 // drawing's pixels and the flip.
@@ -31,12 +25,8 @@ static void PlayFrame(SelfPlayRun &run) {
         run.livesLost += 1;
         MainGame_StartLevel(false);
     }
-    if (curBat == BAT_GUN && KRandom::rand() % kFireChance == kFireHit)
-        MainGame_FireRequest();
-    MainGame_Calculate();
-    MainGame_BlitGame();
+    MainGame_PlayFrame(false);
     Headless::clearDrawList();
-    Level_CalculateBallCollisionsOnbricks();
 }
 
 void SelfPlay_PrintStanding(FILE *out) {

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/KIniReader.h"
 #include "play/GameLoop.h"
 #include "shell/glue/Vuz.h"
 #include "tools/levelcheck/SelfPlay.h"
@@ -15,7 +14,7 @@ int main(int argc, char **argv) {
     const long budget = argc > 2 ? std::atol(argv[2]) : SELFPLAY_BUDGET;
     if (!SelfPlay_LoadGame(folder))
         return 2;
-    if (!kini.setIni(Vuz_MakeFilePath("zumbo.ini"))) {
+    if (!Vuz_InitErrors()) {
         std::fprintf(stderr, "level_check: no zumbo.ini in %s\n", folder);
         return 2;
     }

@@ -1,6 +1,6 @@
 // Whole files written so that a reader never sees half of one: the bytes go to a
 // temporary file beside the target, are flushed to the disk and renamed over it.
-// Needs: nothing.
+// Needs: engine/files (the atomic write itself).
 #pragma once
 #include <cstddef>
 #include <string>

@@ -10,19 +10,19 @@
 
 namespace forge {
 
-namespace {
-
-constexpr int kBall = 20;
-constexpr int kBatBallTop = 452;  // a ball resting on the bat
-
-struct Rect {
-    int left, top, right, bottom;
-};
-
 Rect rectOf(const PlacedBrick &b) {
     const BrickDesign &d = kBrickDesigns[b.design];
     return {b.left, b.top, b.left + d.w, b.top + d.h};
 }
+
+bool overlaps(const Rect &a, const Rect &b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+namespace {
+
+constexpr int kBall = 20;
+constexpr int kBatBallTop = 452;  // a ball resting on the bat
 
 bool isRequired(const PlacedBrick &b) { return b.strength < kRequiredBelow; }
 
@@ -116,8 +116,7 @@ void checkBrick(const LevelPlan &p, int index, Problems &out) {
 void checkOverlaps(const LevelPlan &p, Problems &out) {
     for (size_t i = 0; i < p.bricks.size(); ++i)
         for (size_t j = i + 1; j < p.bricks.size(); ++j) {
-            const Rect a = rectOf(p.bricks[i]), b = rectOf(p.bricks[j]);
-            if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+            if (overlaps(rectOf(p.bricks[i]), rectOf(p.bricks[j])))
                 brickProblem(p, {static_cast<int>(j), static_cast<int>(i)},
                              "brick overlaps the brick of line " + std::to_string(p.bricks[i].line), out);
         }

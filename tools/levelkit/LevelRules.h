@@ -1,8 +1,10 @@
 // What makes a level playable: bricks inside the upper playfield, no overlaps, looks
 // that match strengths, sane physics, and every required brick reachable by a ball. The
 // one set of checks: the data forge refuses a level by them, the editor marks them.
-// Needs: level/Playfield.h (the ball's walls), tools/forge/common (designs, names).
+// Needs: level/Playfield.h (the ball's walls), level/LevelFile.h (the strength classes,
+// the wall's size), tools/forge/common (designs, names).
 #pragma once
+#include "level/LevelFile.h"
 #include "level/Playfield.h"
 #include "tools/forge/common/BrickDesigns.h"
 #include "tools/levelkit/LevelSource.h"
@@ -15,11 +17,11 @@ namespace forge {
 constexpr int kFieldLeft = kPlayfieldLeft;     // the ball's playfield, left and right walls
 constexpr int kFieldRight = kPlayfieldRight;
 constexpr int kWallFloor = 380;     // lowest bottom edge a brick may have
-constexpr int kMaxBricks = 200;
-constexpr int kRequiredBelow = 100; // bricks weaker than this must be broken to finish
-constexpr int kMetalStrength = 900;
-constexpr int kStoneStrength = 999;
-constexpr int kToughStrength = 51;  // spared by the bomb from here on
+constexpr int kMaxBricks = MAX_BRICKS;
+constexpr int kRequiredBelow = STRENGTH_NOT_REQUIRED; // bricks weaker than this must be broken to finish
+constexpr int kMetalStrength = STRENGTH_METAL;
+constexpr int kStoneStrength = STRENGTH_UNBREAKABLE;
+constexpr int kToughStrength = STRENGTH_EXPLODE_ALL + 1;  // spared by the bomb from here on
 
 // A marching wall capsule moves the wall down this far; every brick must stay above
 // kDescentFloor even after every marching capsule of its level, so required bricks
@@ -50,6 +52,15 @@ constexpr StrengthClass kStrengthClasses[CLASS_COUNT] = {
     {"metal", kMetalStrength, kStoneStrength - 1},
     {"stone", kStoneStrength, kStoneStrength},
 };
+
+// A rectangle of the screen, right and bottom edges outside it.
+struct Rect {
+    int left, top, right, bottom;
+};
+
+// The rectangle a brick covers, and whether two rectangles share a pixel.
+Rect rectOf(const PlacedBrick &b);
+bool overlaps(const Rect &a, const Rect &b);
 
 // The class a strength of 0..999 falls in (0 counts as wood), and the class of a look.
 int strengthClassOf(int strength);

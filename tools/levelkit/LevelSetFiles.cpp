@@ -13,18 +13,14 @@ namespace forge {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool writeInFolder(const fs::path &path, const void *data, size_t size, std::ostream &log) {
+bool writeInFolder(const std::string &path, const void *data, size_t size, std::ostream &log) {
     std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    if (writeFileAtomically(path.string(), data, size))
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    if (writeFileAtomically(path, data, size))
         return true;
-    log << path.string() << ": cannot write\n";
+    log << path << ": cannot write\n";
     return false;
 }
-
-} // namespace
 
 std::string mapFileName(int number) {
     char name[32];
@@ -77,11 +73,11 @@ bool writeLevelSet(const std::vector<LevelPlan> &plans, const std::string &folde
     for (size_t i = 0; i < plans.size(); ++i) {
         maps.push_back(mapFileName(static_cast<int>(i) + 1));
         const std::vector<uint8_t> bytes = buildMap(plans[i]);
-        if (!writeInFolder(set / mapsFolder / maps.back(), bytes.data(), bytes.size(), log))
+        if (!writeInFolder((set / mapsFolder / maps.back()).string(), bytes.data(), bytes.size(), log))
             return false;
     }
     const std::string ini = iniText(maps);
-    return writeInFolder(set / kIniName, ini.data(), ini.size(), log);
+    return writeInFolder((set / kIniName).string(), ini.data(), ini.size(), log);
 }
 
 } // namespace forge

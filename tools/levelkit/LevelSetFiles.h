@@ -5,6 +5,7 @@
 #pragma once
 #include "tools/levelkit/LevelSource.h"
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ std::vector<std::string> levelSources(const std::string &folder);
 // Reads and checks every source, in the order given; each fault goes to `log`. False
 // when any source has one.
 bool compileLevels(const std::vector<std::string> &sources, std::vector<LevelPlan> &plans, std::ostream &log);
+
+// Writes a whole file atomically, making its folder first; a failure is said in `log`
+// as "<path>: cannot write".
+bool writeInFolder(const std::string &path, const void *data, size_t size, std::ostream &log);
 
 // Writes level i of `plans` as <folder>/<mapsFolder>/mapFileName(i + 1), then the
 // catalogue <folder>/zumbo.ini listing them; folders are made as needed and every file

@@ -232,13 +232,6 @@ bool isSetting(const std::string &w) {
 
 } // namespace
 
-int designByName(const std::string &name) {
-    for (int i = 0; i < kBrickDesignCount; ++i)
-        if (name == kBrickDesigns[i].name)
-            return i;
-    return -1;
-}
-
 bool bonusByWord(const std::string &word, int &kind) {
     if (word == "none") {
         kind = kNoBonus;

@@ -2,6 +2,8 @@
 // its design, place, strength and bonus. Parsed from the text sources in tools/levels.
 // Needs: tools/forge/common (the brick designs).
 #pragma once
+#include "tools/forge/common/BrickDesigns.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -41,9 +43,6 @@ bool parseLevel(const std::string &text, const std::string &source, LevelPlan &p
 // Reads and parses a file; the same error form, or "<path>: cannot read". The source is
 // named by its file name, or by the whole path as given when `namedByPath`.
 bool loadLevelFile(const std::string &path, LevelPlan &plan, std::string &error, bool namedByPath = false);
-
-// Index of a brick design by name, or -1.
-int designByName(const std::string &name);
 
 // Bonus kind for a source word ("none" gives -1); false for an unknown word.
 bool bonusByWord(const std::string &word, int &kind);

@@ -17,6 +17,15 @@
 
 namespace forge {
 
+const char *bonusWord(int kind) {
+    if (kind == kNoBonus)
+        return "none";
+    const BonusKind *b = bonusByKind(kind);
+    return b ? b->word : "";
+}
+
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
 namespace {
 
 constexpr int kCell = kDefaultCell;
@@ -41,21 +50,9 @@ std::string number(float v) {
     return text;
 }
 
-// "" for a bonus kind the source format has no word for.
-std::string bonusWord(int kind) {
-    if (kind == kNoBonus)
-        return "none";
-    for (const BonusKind &b : kBonusKinds)
-        if (b.kind == kind)
-            return b.word;
-    return "";
-}
-
 std::string strengthAndBonus(const PlacedBrick &b) {
-    return std::to_string(b.strength) + (b.bonus == kNoBonus ? "" : "  " + bonusWord(b.bonus));
+    return std::to_string(b.strength) + (b.bonus == kNoBonus ? "" : std::string("  ") + bonusWord(b.bonus));
 }
-
-int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 struct Writer {
     const LevelPlan &plan;
@@ -88,7 +85,7 @@ std::string symbolChoices(const Kind &kind) {
 
 bool fitsCells(const PlacedBrick &b) {
     const BrickDesign &d = kBrickDesigns[b.design];
-    return d.w % kCell == 0 && d.h % kCell == 0 && !bonusWord(b.bonus).empty();
+    return d.w % kCell == 0 && d.h % kCell == 0 && *bonusWord(b.bonus) != 0;
 }
 
 void chooseSymbols(Writer &w) {

@@ -1,23 +1,27 @@
 // The level map file: a checked level plan written as the game's fixed-size,
 // little-endian record of physics, file names and 200 brick slots.
-// Needs: the level plan, tools/forge/common (the brick designs).
+// Needs: the level plan, tools/forge/common (the brick designs), level/LevelFile.h (the
+// record's layout).
 #pragma once
+#include "level/LevelFile.h"
 #include "tools/levelkit/LevelSource.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace forge {
 
-constexpr size_t kMapSize = 13052;
-constexpr size_t kNameSize = 260;
-constexpr size_t kBrickRecordSize = 60;
-constexpr size_t kBrickSlots = 200;
-constexpr size_t kIslandOffset = 12;
-constexpr size_t kBricksFileOffset = 272;
-constexpr size_t kMusicOffset = 532;
-constexpr size_t kGrassOffset = 792;
-constexpr size_t kBricksOffset = 1052;
+// The game's own record, written field by field so the bytes do not depend on the host.
+constexpr size_t kMapSize = LEVEL_FILE_SIZE;
+constexpr size_t kNameSize = LEVEL_NAME_SIZE;
+constexpr size_t kBrickRecordSize = sizeof(Brick);
+constexpr size_t kBrickSlots = MAX_BRICKS;
+constexpr size_t kIslandOffset = offsetof(LevelData, islandFile);
+constexpr size_t kBricksFileOffset = offsetof(LevelData, bricksFile);
+constexpr size_t kMusicOffset = offsetof(LevelData, musicFile);
+constexpr size_t kGrassOffset = offsetof(LevelData, grassFile);
+constexpr size_t kBricksOffset = offsetof(LevelData, bricks);
 
 constexpr const char *kBricksFileName = "briks1.bmp";
 constexpr const char *kGrassFileName = "herbe.bmp";

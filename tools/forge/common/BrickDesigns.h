@@ -3,6 +3,7 @@
 // broken on each later one. The picture forge draws from this table and the level
 // compiler places bricks from it, so the two always agree.
 #pragma once
+#include <string_view>
 
 namespace forge {
 
@@ -57,5 +58,13 @@ constexpr BrickDesign kBrickDesigns[] = {
 };
 
 constexpr int kBrickDesignCount = sizeof(kBrickDesigns) / sizeof(kBrickDesigns[0]);
+
+// The index of the design called `name`, or -1.
+constexpr int designByName(std::string_view name) {
+    for (int i = 0; i < kBrickDesignCount; ++i)
+        if (name == kBrickDesigns[i].name)
+            return i;
+    return -1;
+}
 
 } // namespace forge

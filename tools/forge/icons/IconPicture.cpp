@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 namespace icons {
 
@@ -50,13 +49,6 @@ constexpr double kHandY = 158, kHandSpread = 46, kHandRadius = 9;
 // The coconut on its way up, with two speed streaks behind it.
 constexpr double kBallX = 182, kBallY = 104, kBallScale = 2.9;
 
-const forge::BrickDesign *findDesign(const char *name) {
-    for (const forge::BrickDesign &d : forge::kBrickDesigns)
-        if (std::strcmp(d.name, name) == 0)
-            return &d;
-    return nullptr;
-}
-
 void tilePath(cairo_t *cr) {
     forge::roundedRect(cr, kTileInset, kTileInset, kDesignSize - 2 * kTileInset, kDesignSize - 2 * kTileInset,
                        kTileRadius);
@@ -83,15 +75,16 @@ void drawBeach(cairo_t *cr) {
 
 // One of the game's bricks drawn from its design, scaled, with its top left at (x, y).
 void drawBrick(cairo_t *cr, const char *design, double x, double y, double scale) {
-    const forge::BrickDesign *d = findDesign(design);
-    if (!d)
+    const int index = forge::designByName(design);
+    if (index < 0)
         return;
-    scene::Rng rng(static_cast<uint32_t>(d - forge::kBrickDesigns) + 1);
+    const forge::BrickDesign &d = forge::kBrickDesigns[index];
+    scene::Rng rng(static_cast<uint32_t>(index) + 1);
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, scale, scale);
-    cairo_translate(cr, -d->x, -d->y);
-    scene::drawBrickFace(cr, *d, rng);
+    cairo_translate(cr, -d.x, -d.y);
+    scene::drawBrickFace(cr, d, rng);
     cairo_restore(cr);
 }
 

@@ -2,7 +2,6 @@
 // single file is written, so a faulty source never leaves half a set behind.
 #include "tools/forge/levels/LevelSet.h"
 #include "tools/forge/levels/HelpPage.h"
-#include "tools/levelkit/AtomicFile.h"
 
 #include <filesystem>
 
@@ -19,13 +18,8 @@ bool forgeLevels(const std::string &sourceFolder, const std::string &gameFolder,
     std::vector<LevelPlan> plans;
     if (!compileLevels(sources, plans, log) || !writeLevelSet(plans, gameFolder, kMapsFolder, log))
         return false;
-    const fs::path help = fs::path(gameFolder) / kHelpPage;
-    std::error_code ec;
-    fs::create_directories(help.parent_path(), ec);
-    if (writeTextAtomically(help.string(), helpPageHtml(static_cast<int>(plans.size()))))
-        return true;
-    log << help.string() << ": cannot write\n";
-    return false;
+    const std::string help = helpPageHtml(static_cast<int>(plans.size()));
+    return writeInFolder((fs::path(gameFolder) / kHelpPage).string(), help.data(), help.size(), log);
 }
 
 } // namespace forge
