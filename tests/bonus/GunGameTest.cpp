@@ -6,16 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "audio/Music.h"
-#include "audio/Sound.h"
-#include "engine/KIniReader.h"
 #include "engine/KInput.h"
-#include "engine/KWindow.h"
-#include "frontend/Menu.h"
-#include "shell/entry/Startup.h"
-#include "shell/glue/Surfaces.h"
-#include "shell/glue/Vuz.h"
-#include "play/Sprites.h"
 #include "tests/play/PlayFixtures.h"
 #include "tests/support/Draws.h"
 #include "tests/support/GameFixture.h"
