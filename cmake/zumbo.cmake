@@ -103,3 +103,15 @@ function(zumbo_forge_test name)
     endif()
   endforeach()
 endfunction()
+
+# Where the end-to-end runs leave their screenshots.
+set(ZUMBO_SHOTS ${CMAKE_BINARY_DIR}/screenshots)
+
+# zumbo_e2e(<name> <script> <timeout> <arguments...>): one script of the calling folder run
+# with these arguments against the built game, alone on the X server (it takes screenshots
+# of the whole screen); exit status 77 says it could not run here.
+function(zumbo_e2e name script timeout)
+  add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${ARGN})
+  set_tests_properties(${name} PROPERTIES LABELS "e2e;xvfb" TIMEOUT ${timeout} SKIP_RETURN_CODE 77
+                       RUN_SERIAL TRUE)
+endfunction()
