@@ -30,9 +30,8 @@ function(zumbo_install_program target folder name)
     endif()")
 endfunction()
 
-get_target_property(editor_name zumbo_editor ZUMBO_INSTALL_NAME)
 zumbo_install_program(zumbo games zumborumble)
-zumbo_install_program(zumbo_editor games ${editor_name})
+zumbo_install_program(zumbo_editor games zumborumble-editor)
 zumbo_install_program(zumbo_prove lib/zumborumble zumbo_prove)
 
 install(FILES ${ZUMBO_GAME_DIR}/zumbo.ini DESTINATION ${ZUMBO_INSTALL_DATA})

@@ -78,3 +78,40 @@ function(zumbo_forge_step tool)
   endforeach()
   set_property(GLOBAL APPEND PROPERTY ZUMBO_FORGE_TARGETS ${tool}_forged)
 endfunction()
+
+# zumbo_forge_test(<name> TOOLS <forge tools...> SOURCES ... [the rest as for zumbo_test]): a
+# test that runs forge tools. Each tool forge_<kind> reaches it as FORGE_<KIND>_TOOL (the
+# program's path) and is built before it; where this build forges the data, the tool has
+# written its part of the game folder before the test is built.
+function(zumbo_forge_test name)
+  list(FIND ARGN SOURCES sources_at)
+  list(GET ARGN 0 first)
+  if(NOT first STREQUAL "TOOLS" OR sources_at LESS 2)
+    message(FATAL_ERROR "zumbo_forge_test(${name}): TOOLS <tools...> SOURCES <sources...> ...")
+  endif()
+  math(EXPR tool_count "${sources_at} - 1")
+  list(SUBLIST ARGN 1 ${tool_count} tools)
+  list(SUBLIST ARGN ${sources_at} -1 test_args)
+  zumbo_test(${name} ${test_args})
+  foreach(tool ${tools})
+    string(REGEX REPLACE "^forge_" "" kind ${tool})
+    string(TOUPPER ${kind} kind)
+    target_compile_definitions(${name} PRIVATE FORGE_${kind}_TOOL="$<TARGET_FILE:${tool}>")
+    add_dependencies(${name} ${tool})
+    if(ZUMBO_BUILD_DATA)
+      add_dependencies(${name} ${tool}_forged)
+    endif()
+  endforeach()
+endfunction()
+
+# Where the end-to-end runs leave their screenshots.
+set(ZUMBO_SHOTS ${CMAKE_BINARY_DIR}/screenshots)
+
+# zumbo_e2e(<name> <script> <timeout> <arguments...>): one script of the calling folder run
+# with these arguments against the built game, alone on the X server (it takes screenshots
+# of the whole screen); exit status 77 says it could not run here.
+function(zumbo_e2e name script timeout)
+  add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${ARGN})
+  set_tests_properties(${name} PROPERTIES LABELS "e2e;xvfb" TIMEOUT ${timeout} SKIP_RETURN_CODE 77
+                       RUN_SERIAL TRUE)
+endfunction()

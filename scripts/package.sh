@@ -8,6 +8,7 @@
 # yet made, may ask for sudo to install packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+fail() { echo "package.sh: $*" >&2; exit 1; }
 BUILD=${ZUMBO_BUILD_DIR:-build}
 
 [ -f "$BUILD/CMakeCache.txt" ] || scripts/setup.sh
@@ -18,9 +19,8 @@ arch=$(dpkg --print-architecture)
 deb="$BUILD/zumborumble_${version}_${arch}.deb"
 rm -f "$deb"
 (cd "$BUILD" && cpack -G DEB --config CPackConfig.cmake)
-[ -f "$deb" ] || { echo "package.sh: CPack made no $deb" >&2; exit 1; }
+[ -f "$deb" ] || fail "CPack made no $deb"
 
-fail() { echo "package.sh: $*" >&2; exit 1; }
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
 changelog_version=$(dpkg-parsechangelog -l packaging/changelog -S Version)
 [ "$changelog_version" = "$version" ] ||

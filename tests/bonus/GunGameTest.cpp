@@ -6,20 +6,14 @@
 #include <functional>
 #include <vector>
 
-#include "audio/Music.h"
-#include "audio/Sound.h"
-#include "engine/KIniReader.h"
 #include "engine/KInput.h"
-#include "engine/KWindow.h"
-#include "frontend/Menu.h"
-#include "shell/entry/Startup.h"
-#include "shell/glue/Surfaces.h"
-#include "shell/glue/Vuz.h"
-#include "play/Sprites.h"
 #include "tests/play/PlayFixtures.h"
+#include "tests/support/Draws.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
+
+using testsupport::Drew;
 
 // The first level's doors take 62 flips; the game's own start clears the capsules
 // after them, so the test's capsule comes with the first game frame.
@@ -37,13 +31,6 @@ protected:
     }
     void Play(bool attract, const std::function<void(uint32_t)> &look) { ASSERT_TRUE(playGame(attract, look)); }
 };
-
-bool Drawn(const std::string &picture) {
-    for (const auto &d : Headless::drawList())
-        if (d.picture == picture)
-            return true;
-    return false;
-}
 
 bool DrawnAt(int srcX, int srcY, float x, float y) {
     for (const auto &d : Headless::drawList())
@@ -92,8 +79,8 @@ TEST_F(GunGame, CaughtGunCapsuleThenSpaceMouseAndPadFire) {
             lastSlot = curCartouche;
         }
         // what was drawn: the gun in place of the monkeys while it shoots, each bullet
-        EXPECT_EQ(Drawn("gunshoot.bmp"), gunShootX >= 0) << flip;
-        EXPECT_EQ(Drawn("batteur.bmp"), gunShootX < 0) << flip;
+        EXPECT_EQ(Drew("gunshoot.bmp"), gunShootX >= 0) << flip;
+        EXPECT_EQ(Drew("batteur.bmp"), gunShootX < 0) << flip;
         gunFrames += gunShootX >= 0;
         for (const Bullet &b : bullet) {
             if (b.active) {

@@ -22,12 +22,9 @@ printf '\001' > "$game/data/fullscreen.stt"   # windowed
 # open_menu <scale>: starts the game (with --scale when given), presses Play in the
 # dialog and waits for the menu; sets pid and win.
 open_menu() {
-  local scale=$1 size=$(($1 * 800))x$(($1 * 600)) spots=()
-  if [ "$scale" = 2 ]; then
-    (cd /tmp && exec "$game/zumbo") &
-  else
-    (cd /tmp && exec "$game/zumbo" --scale "$scale") &
-  fi
+  local scale=$1 size=$(($1 * 800))x$(($1 * 600)) spots=() args=()
+  [ "$scale" = 2 ] || args=(--scale "$scale")
+  (cd /tmp && exec "$game/zumbo" "${args[@]}") &
   pid=$!
   dialog=$(e2e_wait_dialog) || e2e_fail "the start-up dialog did not show"
   win=$(e2e_open_game "$dialog" $(($1 * 800)) $(($1 * 600))) || e2e_fail "no ${size} game window (scale $scale)"

@@ -44,21 +44,19 @@ pixel() {
 # until_panel <is|not> <seconds>: waits until the top-left corner shows the editor's
 # panel (is) or something else: the game (not).
 until_panel() {
-  local t=0 colour
+  local t=0 colour corner
+  corner=$(at 2 2)
+  if [ "$1" = is ]; then e2e_wait_screen "$win" "$2" "${corner/ /,}=$paper"; return; fi
   while [ "$t" -lt $(($2 * 4)) ]; do
     colour=$(pixel 2 2)
-    if [ "$1" = is ] && e2e_colour_near "$paper" "$colour"; then return 0; fi
-    if [ "$1" = not ] && [ "$colour" != none ] && ! e2e_colour_near "$paper" "$colour"; then return 0; fi
+    if [ "$colour" != none ] && ! e2e_colour_near "$paper" "$colour"; then return 0; fi
     sleep 0.25; t=$((t + 1))
   done
   return 1
 }
 
-place() {
-  set -- $(at "$1" "$2")
-  xdotool mousemove --window "$win" "$1" "$2"; sleep 0.1
-  xdotool mousedown 1; sleep 0.15; xdotool mouseup 1; sleep 0.15
-}
+# place <x> <y>: a click at a scene point, and a moment for the editor to take it.
+place() { e2e_click "$win" $(at "$1" "$2"); sleep 0.15; }
 
 (cd "$work" && exec "$game/zumbo_editor" "$source") &
 pid=$!

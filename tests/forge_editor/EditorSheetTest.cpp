@@ -3,11 +3,10 @@
 // and the same bytes from every run of the forge.
 #include "tests/forge_screens/Picture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ToolRun.h"
 #include "tools/editor/EditorSheet.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 using namespace EditorSheet;
 using screentest::Picture;
@@ -80,11 +79,11 @@ TEST(EditorSheet, MarksDotAndPaperAreFlatAndNothingIsTheColourKey) {
 
 TEST(EditorSheet, EveryRunOfTheForgeWritesTheSameBytes) {
     testsupport::TempFolder a, b;
-    ASSERT_EQ(std::system((std::string(FORGE_EDITOR_TOOL) + " " + a.path()).c_str()), 0);
-    ASSERT_EQ(std::system((std::string(FORGE_EDITOR_TOOL) + " " + b.path()).c_str()), 0);
+    ASSERT_EQ(testsupport::runTool(FORGE_EDITOR_TOOL, {a.path()}), 0);
+    ASSERT_EQ(testsupport::runTool(FORGE_EDITOR_TOOL, {b.path()}), 0);
     const std::vector<uint8_t> first = testsupport::readFileBytes(a.file(kForgedFile));
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, testsupport::readFileBytes(b.file(kForgedFile)));
     EXPECT_EQ(first, testsupport::readFileBytes(screentest::gameFile(kForgedFile)));
-    EXPECT_NE(std::system((std::string(FORGE_EDITOR_TOOL) + " >/dev/null 2>&1").c_str()), 0) << "no game folder given";
+    EXPECT_NE(testsupport::runTool(FORGE_EDITOR_TOOL), 0) << "no game folder given";
 }

@@ -1,32 +1,18 @@
 // Running the scene forge: it writes every picture it owns, the same bytes on every run,
 // and fast enough for the build.
 #include "tests/support/TempFolder.h"
+#include "tests/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <string>
 
-namespace fs = std::filesystem;
+using testsupport::filesBelow;
 
 namespace {
 
-int runForge(const std::string &game) {
-    const std::string command = std::string("\"") + FORGE_SCENE_TOOL + "\" \"" + game + "\"";
-    return std::system(command.c_str());
-}
-
-// Every file below `root`, by its path relative to it.
-std::map<std::string, std::vector<uint8_t>> filesBelow(const std::string &root) {
-    std::map<std::string, std::vector<uint8_t>> files;
-    for (const auto &e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file())
-            files[fs::relative(e.path(), root).string()] = testsupport::readFileBytes(e.path().string());
-    return files;
-}
+int runForge(const std::string &game) { return testsupport::runTool(FORGE_SCENE_TOOL, {game}); }
 
 } // namespace
 
@@ -51,6 +37,5 @@ TEST(ForgeSceneRun, WritesIdenticalBytesTwice) {
 }
 
 TEST(ForgeSceneRun, RefusesToRunWithoutAGameFolder) {
-    const std::string command = std::string("\"") + FORGE_SCENE_TOOL + "\" 2>/dev/null";
-    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_NE(testsupport::runTool(FORGE_SCENE_TOOL), 0);
 }

@@ -2,10 +2,10 @@
 // because some are missing or unreadable.
 #include "tests/forge_screens/Picture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,9 +17,7 @@ namespace {
 class ContactSheetRun : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.ok()); }
-    int run() {
-        return std::system((std::string(FORGE_CONTACT_TOOL) + " " + dir.string() + " >/dev/null 2>&1").c_str());
-    }
+    int run() { return testsupport::runTool(FORGE_CONTACT_TOOL, {dir.string()}); }
     screentest::Picture sheet() const { return screentest::loadPicture((dir / "contact_sheet.png").string()); }
     testsupport::TempFolder folder;
     const fs::path dir = folder.path();

@@ -1,26 +1,19 @@
 // The screen forge as a build step: two runs write the same files with the same bytes,
 // quickly, and a run without a game folder fails instead of writing somewhere else.
 #include "tests/support/TempFolder.h"
+#include "tests/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
+using testsupport::filesBelow;
 
 namespace {
-
-std::map<std::string, std::string> readTree(const fs::path &root) {
-    std::map<std::string, std::string> files;
-    for (const auto &e : fs::recursive_directory_iterator(root))
-        if (e.is_regular_file())
-            files[fs::relative(e.path(), root).string()] = testsupport::readFileText(e.path().string());
-    return files;
-}
 
 // Every picture the dialog and the screens load.
 const char *const kScreenFiles[] = {
@@ -39,18 +32,16 @@ const char *const kScreenFiles[] = {
     "data/go/go6.bmp",                         "data/general/ENGLISH/end.jpg",
 };
 
-int runForge(const std::string &args) {
-    return std::system((std::string(FORGE_SCREENS_TOOL) + " " + args + " >/dev/null 2>&1").c_str());
-}
+int runForge(const std::vector<std::string> &args) { return testsupport::runTool(FORGE_SCREENS_TOOL, args); }
 
 TEST(ForgeScreensRun, TwoRunsWriteIdenticalBytes) {
     const testsupport::TempFolder folder;
     const fs::path base = folder.path();
     const auto start = std::chrono::steady_clock::now();
-    ASSERT_EQ(runForge((base / "a").string()), 0);
+    ASSERT_EQ(runForge({(base / "a").string()}), 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ASSERT_EQ(runForge((base / "b").string()), 0);
-    const auto a = readTree(base / "a"), b = readTree(base / "b");
+    ASSERT_EQ(runForge({(base / "b").string()}), 0);
+    const auto a = filesBelow((base / "a").string()), b = filesBelow((base / "b").string());
     for (const char *name : kScreenFiles)
         EXPECT_EQ(a.count(name), 1u) << name << " was not written";
     ASSERT_EQ(a.size(), b.size());
@@ -63,7 +54,7 @@ TEST(ForgeScreensRun, TwoRunsWriteIdenticalBytes) {
 }
 
 TEST(ForgeScreensRun, NeedsAGameFolder) {
-    EXPECT_NE(runForge(""), 0);
+    EXPECT_NE(runForge({}), 0);
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 // Running the sound forge itself: a second run into another folder writes the same bytes
 // as the build did, and a run that cannot do its work says so in its exit status.
 #include "tests/support/TempFolder.h"
+#include "tests/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <filesystem>
-#include <map>
+#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -17,19 +16,10 @@ namespace {
 const std::string kGameAudio = std::string(ZUMBO_TEST_GAME_DIR) + "/data/audio";
 
 using testsupport::TempFolder;
+using testsupport::filesBelow;
 
 int runForge(const std::string &game, const std::string &tunes) {
-    const std::string command = std::string("\"") + FORGE_SOUND_TOOL + "\" \"" + game + "\" \"" + tunes +
-                                "\" 2>/dev/null";
-    return std::system(command.c_str());
-}
-
-std::map<std::string, std::vector<uint8_t>> filesIn(const std::string &folder) {
-    std::map<std::string, std::vector<uint8_t>> files;
-    for (const auto &e : fs::directory_iterator(folder))
-        if (e.is_regular_file())
-            files[e.path().filename().string()] = testsupport::readFileBytes(e.path().string());
-    return files;
+    return testsupport::runTool(FORGE_SOUND_TOOL, {game, tunes});
 }
 
 } // namespace
@@ -39,8 +29,8 @@ TEST(ForgeSoundRun, ASecondRunWritesTheSameBytesAsTheBuild) {
         GTEST_FAIL() << kGameAudio << " is missing: build the forge_sound_forged (or data) target first";
     TempFolder again;
     ASSERT_EQ(runForge(again.path(), FORGE_SOUND_TUNES), 0);
-    const auto built = filesIn(kGameAudio);
-    const auto rerun = filesIn(again.path() + "/data/audio");
+    const auto built = filesBelow(kGameAudio);
+    const auto rerun = filesBelow(again.path() + "/data/audio");
     ASSERT_FALSE(rerun.empty());
     for (const auto &[name, bytes] : rerun) {
         const auto it = built.find(name);

@@ -3,12 +3,12 @@
 // the colour key, and the same bytes from every run of the forge.
 #include "tests/support/Bmp.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ToolRun.h"
 #include "tools/forge/sprites/Atlas.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -210,8 +210,7 @@ TEST(SpriteForge, WritesIdenticalBytesOnEveryRun) {
     const fs::path first = fs::path(base.path()) / "a", second = fs::path(base.path()) / "b";
     for (const fs::path &dir : {first, second}) {
         fs::create_directories(dir);
-        const std::string cmd = std::string("'") + FORGE_SPRITES_TOOL + "' '" + dir.string() + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        ASSERT_EQ(testsupport::runTool(FORGE_SPRITES_TOOL, {dir.string()}), 0) << dir;
     }
     int files = 0;
     for (const auto &e : fs::directory_iterator(first / "data/sprites")) {

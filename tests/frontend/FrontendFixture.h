@@ -26,6 +26,7 @@
 #include "shell/glue/Screen.h"
 #include "shell/glue/Surfaces.h"
 #include "shell/glue/Vuz.h"
+#include "tests/support/Draws.h"
 #include "tests/support/GameFixture.h"
 
 namespace frontendtest {
@@ -67,20 +68,8 @@ private:
     int buttonPumps_ = 0;
 };
 
-inline bool Drew(const std::string &picture) {
-    for (const Headless::DrawRecord &r : Headless::drawList())
-        if (r.picture == picture)
-            return true;
-    return false;
-}
-
-inline std::vector<Headless::DrawRecord> DrawsOf(const std::string &picture) {
-    std::vector<Headless::DrawRecord> found;
-    for (const Headless::DrawRecord &r : Headless::drawList())
-        if (r.picture == picture)
-            found.push_back(r);
-    return found;
-}
+using testsupport::Drew;
+using testsupport::DrawsOf;
 
 // Which screen the frame just drawn belongs to, told from its pictures.
 enum Screen { SCREEN_OTHER, SCREEN_MENU, SCREEN_OPTIONS, SCREEN_TABLE, SCREEN_GAME, SCREEN_ATTRACT,

@@ -17,31 +17,20 @@
 #include "play/Fruit.h"
 #include "play/Player.h"
 #include "tests/fuzz/FuzzSupport.h"
-
-static void IgnoreMessage(const char *, const char *) {}
+#include "tests/support/Bmp.h"
+#include "tests/support/GameReset.h"
 
 // A one-colour 24-bit BMP.
-static std::vector<uint8_t> Bmp(int w, int h) {
-    const int row = (w * 3 + 3) & ~3;
-    std::vector<uint8_t> b(54 + (size_t)row * h, 0x5A);
-    const uint32_t fields[][2] = {{2, (uint32_t)b.size()}, {10, 54}, {14, 40}, {18, (uint32_t)w},
-                                  {22, (uint32_t)h},       {26, 1},  {28, 24}, {30, 0},
-                                  {34, (uint32_t)(row * h)}};
-    std::memset(b.data(), 0, 54);
-    b[0] = 'B';
-    b[1] = 'M';
-    for (const auto &f : fields)
-        for (int i = 0; i < (f[0] == 26 || f[0] == 28 ? 2 : 4); i++)
-            b[f[0] + i] = (uint8_t)(f[1] >> (8 * i));
-    return b;
+static testsupport::Bytes Bmp(int w, int h) {
+    return testsupport::bmp24(w, h, [](int, int) { return testsupport::Rgb{0x5A, 0x5A, 0x5A}; });
 }
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
     Headless::reset();
     KGraphic::setScreenSize(800, 600, 16);
-    KMiscTools::setMessageBoxHook(IgnoreMessage);
+    KMiscTools::setMessageBoxHook(testsupport::IgnoreMessage);
     const fuzz::GameFolder &game = fuzz::Folder();
-    const std::vector<uint8_t> sheet = Bmp(64, 32), island = Bmp(16, 12);
+    const testsupport::Bytes sheet = Bmp(64, 32), island = Bmp(16, 12);
     for (int k = 1; k <= BRICK_SHEETS; k++)
         game.write("data/levels/bricks/planche" + std::to_string(k) + ".bmp", sheet.data(), sheet.size());
     for (const char *name : {"island1.bmp", "beach.bmp", "herbe.bmp"})

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "engine/KInput.h"
-#include "shell/entry/Startup.h"
 #include "tests/play/PlayFixtures.h"
 
 namespace {

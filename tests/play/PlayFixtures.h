@@ -30,6 +30,7 @@
 #include "shell/glue/GameInput.h"
 #include "shell/glue/Screen.h"
 #include "tests/support/Bmp.h"
+#include "tests/support/Draws.h"
 #include "tests/support/GameReset.h"
 #include "tests/support/LevelMap.h"
 #include "tests/support/TempFolder.h"
@@ -47,14 +48,7 @@ inline Brick &PutBrick(int i, float left, float top, float right, float bottom, 
     return testsupport::StandBrick(WallOfBricks[i], left, top, right, bottom, strength);
 }
 
-// The draw records of one picture (by file name), in drawing order.
-inline std::vector<Headless::DrawRecord> DrawsOf(const std::string &picture) {
-    std::vector<Headless::DrawRecord> out;
-    for (const auto &d : Headless::drawList())
-        if (d.picture == picture)
-            out.push_back(d);
-    return out;
-}
+using testsupport::DrawsOf;
 
 // A throw-away game folder with just enough pictures for a level: the five brick sheets,
 // an island, the beach fallback, the grass, and a zumbo.ini of the given LEVELS lines.

@@ -126,7 +126,7 @@ TEST_F(PlayerFilesTest, AnInstalledGameKeepsTheFilesInThePlayersFolder) {
     const std::string prefix = dir.file("usr");
     fs::create_directories(prefix + "/games");
     fs::create_directories(prefix + "/share/games/zumborumble");
-    WriteAll(prefix + "/share/games/zumborumble/zumbo.ini", {'[', 'D', 'A', 'T', 'A', ']', '\n'});
+    testsupport::writeFileText(prefix + "/share/games/zumborumble/zumbo.ini", "[DATA]\n");
     KMiscTools::setBaseFolder((prefix + "/games").c_str());
     ASSERT_TRUE(Vuz_FindGameFolder());
     EXPECT_EQ(fs::path(KMiscTools::currentFilePath), fs::canonical(prefix + "/share/games/zumborumble"));
@@ -141,8 +141,8 @@ TEST_F(PlayerFilesTest, AnInstalledGameKeepsTheFilesInThePlayersFolder) {
 // are the player's whatever is played.
 TEST_F(PlayerFilesTest, ALevelSetKeepsItsOwnProgressAndTable) {
     const std::string set = dir.file("my-islands");
-    WriteAll(set + "/zumbo.ini", {'[', 'D', 'A', 'T', 'A', ']', '\n', 'l', 'e', 'v', 'e', 'l', 'c', 'o', 'u', 'n',
-                                  't', '=', '2', '\n'});
+    fs::create_directories(set);
+    testsupport::writeFileText(set + "/zumbo.ini", "[DATA]\nlevelcount=2\n");
     PlayerFiles_WriteHighestLevel(9);
     ASSERT_TRUE(Vuz_UseLevelSet(set.c_str()));
     EXPECT_STREQ(Vuz_LevelSetName(), "my-islands");

@@ -53,35 +53,26 @@ inline Picture readBmp(const std::string &path) {
     return pic;
 }
 
-inline void bmpPut16(Bytes &b, uint32_t v) {
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-inline void bmpPut32(Bytes &b, uint32_t v) {
-    bmpPut16(b, v & 0xFFFF);
-    bmpPut16(b, v >> 16);
-}
-
 // A BMP file around pixel data as stored (rows bottom-up unless topDown, each padded to
 // four bytes): the file header, a 40-byte info header, the palette (4 bytes a colour).
 inline Bytes bmpFile(int width, int height, int bits, const Bytes &stored, bool topDown = false,
                      uint32_t compression = 0, const Bytes &palette = {}) {
     const uint32_t offset = 14 + 40 + static_cast<uint32_t>(palette.size());
     Bytes b = {'B', 'M'};
-    bmpPut32(b, offset + static_cast<uint32_t>(stored.size()));
-    bmpPut32(b, 0);
-    bmpPut32(b, offset);
-    bmpPut32(b, 40);
-    bmpPut32(b, static_cast<uint32_t>(width));
-    bmpPut32(b, topDown ? static_cast<uint32_t>(-height) : static_cast<uint32_t>(height));
-    bmpPut16(b, 1);
-    bmpPut16(b, static_cast<uint32_t>(bits));
-    bmpPut32(b, compression);
-    bmpPut32(b, static_cast<uint32_t>(stored.size()));
-    bmpPut32(b, 2835);   // 72 dots an inch, both ways
-    bmpPut32(b, 2835);
-    bmpPut32(b, static_cast<uint32_t>(palette.size() / 4));
-    bmpPut32(b, 0);
+    putLe32(b, offset + static_cast<uint32_t>(stored.size()));
+    putLe32(b, 0);
+    putLe32(b, offset);
+    putLe32(b, 40);
+    putLe32(b, static_cast<uint32_t>(width));
+    putLe32(b, topDown ? static_cast<uint32_t>(-height) : static_cast<uint32_t>(height));
+    putLe16(b, 1);
+    putLe16(b, static_cast<uint16_t>(bits));
+    putLe32(b, compression);
+    putLe32(b, static_cast<uint32_t>(stored.size()));
+    putLe32(b, 2835);   // 72 dots an inch, both ways
+    putLe32(b, 2835);
+    putLe32(b, static_cast<uint32_t>(palette.size() / 4));
+    putLe32(b, 0);
     b.insert(b.end(), palette.begin(), palette.end());
     b.insert(b.end(), stored.begin(), stored.end());
     return b;

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace testsupport {
+#include "tests/support/Bytes.h"
 
-typedef std::vector<uint8_t> Bytes;
+namespace testsupport {
 
 class TempFolder {
 public:

@@ -4,24 +4,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/support/TempFolder.h"
+#include "tests/support/Bytes.h"
 
 namespace testsupport {
-
-inline void WavPut16(Bytes &b, uint16_t v) {
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-
-inline void WavPut32(Bytes &b, uint32_t v) {
-    WavPut16(b, static_cast<uint16_t>(v));
-    WavPut16(b, static_cast<uint16_t>(v >> 16));
-}
 
 // A chunk: its tag, its length (little-endian), its body padded to an even length.
 inline Bytes Chunk(const char *tag, const Bytes &body) {
     Bytes b(tag, tag + 4);
-    WavPut32(b, static_cast<uint32_t>(body.size()));
+    putLe32(b, static_cast<uint32_t>(body.size()));
     b.insert(b.end(), body.begin(), body.end());
     if (body.size() & 1)
         b.push_back(0);
@@ -31,14 +21,14 @@ inline Bytes Chunk(const char *tag, const Bytes &body) {
 // The body of a "fmt " chunk for PCM; withExtra adds the empty extension length.
 inline Bytes FmtBody(uint16_t channels, uint32_t rate, uint16_t bits, bool withExtra = false) {
     Bytes b;
-    WavPut16(b, 1);
-    WavPut16(b, channels);
-    WavPut32(b, rate);
-    WavPut32(b, rate * channels * bits / 8);
-    WavPut16(b, static_cast<uint16_t>(channels * bits / 8));
-    WavPut16(b, bits);
+    putLe16(b, 1);
+    putLe16(b, channels);
+    putLe32(b, rate);
+    putLe32(b, rate * channels * bits / 8);
+    putLe16(b, static_cast<uint16_t>(channels * bits / 8));
+    putLe16(b, bits);
     if (withExtra)
-        WavPut16(b, 0);
+        putLe16(b, 0);
     return b;
 }
 
@@ -48,7 +38,7 @@ inline Bytes Riff(const std::vector<Bytes> &chunks) {
     for (const Bytes &c : chunks)
         body.insert(body.end(), c.begin(), c.end());
     Bytes b = {'R', 'I', 'F', 'F'};
-    WavPut32(b, static_cast<uint32_t>(body.size()));
+    putLe32(b, static_cast<uint32_t>(body.size()));
     b.insert(b.end(), body.begin(), body.end());
     return b;
 }
@@ -56,7 +46,7 @@ inline Bytes Riff(const std::vector<Bytes> &chunks) {
 inline Bytes Le16Samples(const std::vector<int16_t> &samples) {
     Bytes b;
     for (int16_t s : samples)
-        WavPut16(b, static_cast<uint16_t>(s));
+        putLe16(b, static_cast<uint16_t>(s));
     return b;
 }
 
