@@ -1,7 +1,12 @@
 # Helpers for the end-to-end scripts: a throw-away game folder beside the real
 # data, waiting for windows, screenshots. The game is driven only from outside.
 
-e2e_fail() { echo "FAIL: $*" >&2; exit 1; }
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  # the game the script started goes too, so that nothing keeps the test running
+  if [ -n "${pid:-}" ]; then kill -9 "$pid" 2>/dev/null || true; fi
+  exit 1
+}
 
 # e2e_game_folder <build dir>: prints a new folder holding a copy of the game and
 # links to its data, so the test never touches the player's own files.

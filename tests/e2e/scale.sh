@@ -6,9 +6,20 @@
 # Usage: scale.sh <build dir> <xclose> <shots dir>
 set -euo pipefail
 if [ -z "${ZUMBO_SCALE_SCREEN:-}" ]; then
-  command -v xvfb-run >/dev/null || { echo "no xvfb-run"; exit 77; }
-  export ZUMBO_SCALE_SCREEN=1
-  exec xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp" "$0" "$@"
+  # The server picks a free display itself and says which (-displayfd): two servers
+  # started at once by "xvfb-run -a" may both take the same number, and the game then
+  # finds no display it may use.
+  command -v Xvfb >/dev/null || { echo "no Xvfb"; exit 77; }
+  said=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$said" 2>/dev/null &
+  server=$!
+  for _ in $(seq 100); do [ -s "$said" ] && break; sleep 0.1; done
+  number=$(cat "$said"); rm -f "$said"
+  [ -n "$number" ] || { kill "$server" 2>/dev/null; echo "FAIL: no 2560 x 1600 X server" >&2; exit 1; }
+  status=0
+  ZUMBO_SCALE_SCREEN=1 DISPLAY=":$number" XAUTHORITY=/dev/null "$0" "$@" || status=$?
+  kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true
+  exit "$status"
 fi
 build=$1 xclose=$2 shots=$3
 . "$(dirname "$0")/lib.sh"
