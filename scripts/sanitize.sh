@@ -27,8 +27,9 @@ status=0
 
 start=$(date +%s)
 cmake -S . -B "$ASAN" "${common[@]}" -DZUMBO_SANITIZE=address,undefined -DZUMBO_TEST_DIRS="$dirs" >/dev/null
-# Only the executables of the tests that run here (not the game, the forge or the GL tests).
-EXCLUDE='xvfb|e2e|forge|fuzz'
+# Only the executables of the tests that run here (not the game, the forge or the GL tests,
+# nor the runs of the whole program).
+EXCLUDE='xvfb|e2e|forge|fuzz|program'
 # A test is either its own executable or a run of a tool (the demo replays): build the
 # targets among the test names, and the demo tool.
 mapfile -t tests < <(ctest --test-dir "$ASAN" -N -LE "$EXCLUDE" | sed -n 's/^ *Test *#[0-9]*: *//p')

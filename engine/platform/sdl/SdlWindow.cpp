@@ -39,12 +39,30 @@ static void NoBusToLaunch()
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 
+// With no display at all (no X server, no Wayland compositor: a text console, a remote
+// shell), SDL settles on a driver that draws nowhere, and the game would wait in a dialog
+// nobody can see. Unless that driver was asked for by name (SDL_VIDEODRIVER, as tests
+// do), it counts as no display.
+static bool DrawsNowhere()
+{
+    const char *driver = SDL_GetCurrentVideoDriver();
+    const char *asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!driver || (asked && asked[0]))
+        return false;
+    return strcmp(driver, "offscreen") == 0 || strcmp(driver, "dummy") == 0;
+}
+
 void Plat_Init()
 {
     SdlState &s = Sdl();
     NoBusToLaunch();
     if (!s.videoReady)
         s.videoReady = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (s.videoReady && DrawsNowhere()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        s.videoReady = false;
+        SDL_SetError("no X or Wayland display to show a window on");
+    }
     KTrace_Mark("video ready");
     if (!s.videoReady)
         fprintf(stderr, "zumbo: no display (%s)\n", SDL_GetError());
