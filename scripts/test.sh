@@ -9,9 +9,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
+# -noreset: an X server resets when its last client leaves, and a game starting in that
+# moment finds no display; between two tests there is often no client at all.
 if [ -z "${DISPLAY:-}" ] && [ -z "${ZUMBO_IN_XVFB:-}" ]; then
   export ZUMBO_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$0" "$@"
 fi
 
 # Software GL (llvmpipe) and a silent audio device unless a test chooses another.

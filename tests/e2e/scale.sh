@@ -11,7 +11,7 @@ if [ -z "${ZUMBO_SCALE_SCREEN:-}" ]; then
   # finds no display it may use.
   command -v Xvfb >/dev/null || { echo "no Xvfb"; exit 77; }
   said=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$said" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp -noreset 3>"$said" 2>/dev/null &
   server=$!
   for _ in $(seq 100); do [ -s "$said" ] && break; sleep 0.1; done
   number=$(cat "$said"); rm -f "$said"
