@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package build/zumborumble_<version>_<arch>.deb with CPack from the
 # install rules (cmake/Install.cmake, cmake/Package.cmake), its dependencies worked out
-# by dpkg-shlibdeps, then checks what it ships: lintian (no error), desktop-file-validate
-# on both menu entries, appstreamcli on the AppStream metadata, that no player's file
-# rides along, and that the changelog, the metadata and the manual pages speak of the
-# version being packaged. Runs as the user: only scripts/setup.sh, on a build folder not
-# yet made, may ask for sudo to install packages.
+# by dpkg-shlibdeps, then checks what it ships: lintian (no error, no program built
+# without hardening), desktop-file-validate on both menu entries, appstreamcli on the
+# AppStream metadata, that no player's file rides along, and that the changelog, the
+# metadata and the manual pages speak of the version being packaged. Runs as the user:
+# only scripts/setup.sh, on a build folder not yet made, may ask for sudo to install
+# packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fail() { echo "package.sh: $*" >&2; exit 1; }
@@ -46,6 +47,10 @@ desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
 echo "== appstreamcli validate"
 appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.metainfo.xml
 echo "== lintian"
-# An error fails the package; warnings fail nothing but are printed, as are lintian's notes.
-lintian --fail-on error --display-info "$deb"
+# An error fails the package, and so does a program built without the hardening a
+# distribution gives it; other warnings fail nothing but are printed, as are the notes.
+lintian_out=$(lintian --fail-on error --display-info "$deb") || { echo "$lintian_out"; fail "lintian found errors"; }
+echo "$lintian_out"
+unhardened=$(echo "$lintian_out" | grep -E ' hardening-no-' || true)
+[ -z "$unhardened" ] || fail "programs built without hardening (build with -DZUMBO_HARDEN=ON): $unhardened"
 echo "Package: $deb ($(du -h "$deb" | cut -f1))"
