@@ -130,6 +130,31 @@ static void Maps() {
     Save("levelmap", "lying.map", builder.bytes());
 }
 
+// A level set as the level set target reads it: the INI text, then each map after a
+// line "==<name>".
+static void LevelSets() {
+    MapBuilder builder;
+    for (int i = 0; i < 12; i++)
+        builder.brick(i, 190.0f + i * 50.0f, 100.0f, 235.0f, 120.0f, 1 + i % 3).bonus = (int16_t)(i % 4 ? -1 : i);
+    const Bytes map = builder.bytes();
+    auto set = [&map](const std::string &ini, const std::vector<std::string> &maps) {
+        Bytes bytes(ini.begin(), ini.end());
+        for (const std::string &name : maps) {
+            const std::string header = "\n==" + name + "\n";
+            bytes.insert(bytes.end(), header.begin(), header.end());
+            bytes.insert(bytes.end(), map.begin(), map.end());
+        }
+        return bytes;
+    };
+    Save("levelset", "two-levels", set("[DATA]\nlevelcount=2\n[LEVELS]\nL1=level01.map\nL2=level02.map\n",
+                                       {"level01.map", "level02.map"}));
+    Save("levelset", "missing-and-cut", set("[DATA]\nlevelcount=3\n[LEVELS]\nL1=level01.map\nL3=gone.map\n",
+                                            {"level01.map"}));
+    Bytes cut = set("[DATA]\nlevelcount=1\n[LEVELS]\nL1=cut.map\n", {"cut.map"});
+    cut.resize(cut.size() - map.size() / 2);
+    Save("levelset", "cut-map", cut);
+}
+
 // --- sounds ---------------------------------------------------------------------------
 
 static Bytes Samples16(int n, int channels) {
@@ -192,6 +217,7 @@ int main(int argc, char **argv) {
     root = argv[1];
     Pictures();
     Maps();
+    LevelSets();
     Wavs();
     Oggs();
     HighScores();
