@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -75,6 +76,11 @@ using testsupport::DrawsOf;
 enum Screen { SCREEN_OTHER, SCREEN_MENU, SCREEN_OPTIONS, SCREEN_TABLE, SCREEN_GAME, SCREEN_ATTRACT,
               SCREEN_GAMEOVER, SCREEN_END };
 
+inline const char *ScreenName(Screen s) {
+    static const char *const names[] = {"other", "menu", "options", "table", "game", "attract", "game over", "end"};
+    return names[s];
+}
+
 inline bool DrewAttractLabel() {
     for (const Headless::DrawRecord &r : Headless::drawList())
         if (r.picture == "bigplanche.bmp" && r.destX == 606 && r.destY == 539 && r.y1 == 350)
@@ -113,12 +119,21 @@ protected:
         KGraphic::setScreenSize(kScreenWidth, kScreenHeight, kScreenDepth);
         KGraphic::setDefaultWorldView();
     }
-    // After every flip: the test's look at the frame, then the frame's draws are dropped.
+    // After every flip: the screen noted, the test's look at the frame, then the frame's
+    // draws are dropped.
     void onFlip(std::function<void(uint32_t)> look) {
-        Headless::setFlipHook([look](uint32_t flip) {
+        Headless::setFlipHook([this, look](uint32_t flip) {
+            noteScreen(flip);
             look(flip);
             Headless::clearDrawList();
         });
+    }
+    // The screens a run must pass through, and the most frames one may show. A run that
+    // leaves that path, or stays on a screen longer, can no longer end as the test wants:
+    // it fails there and is closed at once instead of running to the runaway limit.
+    void expectPath(std::vector<Screen> path, uint32_t longestStay) {
+        path_ = std::move(path);
+        longestStay_ = longestStay;
     }
     std::vector<unsigned char> readBytes(const std::string &relative) {
         return testsupport::readFileBytes(dir.file(relative));
@@ -134,6 +149,32 @@ protected:
         return bytes;
     }
     Hands hands;
+    // Each screen seen, once for as long as it shows (frames of no screen in particular,
+    // such as the doors between two, left out).
+    std::vector<Screen> screens;
+
+private:
+    void noteScreen(uint32_t flip) {
+        const Screen s = SeenScreen();
+        if (s != SCREEN_OTHER && (screens.empty() || screens.back() != s)) {
+            screens.push_back(s);
+            shownSince_ = flip;
+        }
+        if (path_.empty() || offPath_)
+            return;
+        const bool left = screens.size() > path_.size() || !std::equal(screens.begin(), screens.end(), path_.begin());
+        const bool stuck = !screens.empty() && flip - shownSince_ > longestStay_;
+        if (!left && !stuck)
+            return;
+        offPath_ = true;
+        ADD_FAILURE() << (left ? "the run left its path at screen " : "the run stayed too long on screen ")
+                      << screens.size() << " (" << ScreenName(screens.back()) << ") at frame " << flip;
+        Headless::requestQuit();
+    }
+    std::vector<Screen> path_;
+    uint32_t longestStay_ = 0;
+    uint32_t shownSince_ = 0;
+    bool offPath_ = false;
 };
 
 } // namespace frontendtest

@@ -126,19 +126,15 @@ protected:
         showScoresNext = false;
         openWindow();
     }
-    std::vector<Screen> screens;
-    void note(Screen s) {
-        if (s != SCREEN_OTHER && (screens.empty() || screens.back() != s))
-            screens.push_back(s);
-    }
 };
 
 TEST_F(GameEndFlowTest, ScoreOutsideTheTableEndsOnTheGameOverScreen) {
     uint32_t gameStart = 0, overStart = 0;
     bool menuTuneAfter = false;
+    const std::vector<Screen> expected = {SCREEN_MENU, SCREEN_GAME, SCREEN_GAMEOVER, SCREEN_MENU};
+    expectPath(expected, 2000);
     onFlip([&](uint32_t flip) {
         const Screen s = SeenScreen();
-        note(s);
         if (s == SCREEN_MENU && screens.size() == 1 && !hands.busy() && flip > 3)
             hands.click(400, 225);
         if (s == SCREEN_GAME && !gameStart)
@@ -155,7 +151,6 @@ TEST_F(GameEndFlowTest, ScoreOutsideTheTableEndsOnTheGameOverScreen) {
         }
     });
     ASSERT_TRUE(Launch_GameMenu());
-    const std::vector<Screen> expected = {SCREEN_MENU, SCREEN_GAME, SCREEN_GAMEOVER, SCREEN_MENU};
     EXPECT_EQ(screens, expected);
     EXPECT_EQ(playerInfo.score, 0);
     EXPECT_STREQ(cTheHigh.GetEntry(8)->name, "WUN");
@@ -167,9 +162,10 @@ TEST_F(GameEndFlowTest, LastLevelShowsTheEndPictureThenTheNameEntry) {
     writeBytes("al.raw", bigEndian({last}));
     uint32_t skipFlip = 0, entryFlip = 0;
     bool endTune = false;
+    const std::vector<Screen> expected = {SCREEN_MENU, SCREEN_GAME, SCREEN_END, SCREEN_GAME, SCREEN_TABLE, SCREEN_MENU};
+    expectPath(expected, 2000);
     onFlip([&](uint32_t flip) {
         const Screen s = SeenScreen();
-        note(s);
         if (s == SCREEN_MENU && screens.size() == 1) {
             if (gCurrentlySelectedLevel < last) {
                 Headless::setMouse(440, 320);    // the right arrow, held
@@ -200,7 +196,6 @@ TEST_F(GameEndFlowTest, LastLevelShowsTheEndPictureThenTheNameEntry) {
             Headless::requestQuit();
     });
     ASSERT_TRUE(Launch_GameMenu());
-    const std::vector<Screen> expected = {SCREEN_MENU, SCREEN_GAME, SCREEN_END, SCREEN_GAME, SCREEN_TABLE, SCREEN_MENU};
     EXPECT_EQ(screens, expected) << "the end picture, the doors close on the last level, then the table";
     EXPECT_TRUE(endTune);
     EXPECT_EQ(readBytes("al.raw"), bigEndian({last + 1}));

@@ -156,7 +156,8 @@ protected:
         auto bytes = readBytes("highscores.raw");
         if (bytes.size() != 2340)
             return "<no file>";
-        return std::string(reinterpret_cast<const char *>(&bytes[260 * line]));
+        const char *name = reinterpret_cast<const char *>(&bytes[260 * line]);
+        return std::string(name, strnlen(name, 256));
     }
 };
 
@@ -224,6 +225,7 @@ TEST_F(NameEntryTest, BackButtonLeavesAndSavesTheNamelessLine) {
     EXPECT_LT(Headless::flipCount(), 60u);
     EXPECT_EQ(savedName(0), "");
     auto bytes = readBytes("highscores.raw");
+    ASSERT_EQ(bytes.size(), 2340u) << "the table was saved";
     EXPECT_EQ(bytes[259], 50);
 }
 

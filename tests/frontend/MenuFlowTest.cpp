@@ -84,11 +84,10 @@ TEST_F(MenuFlowTest, DialogMenuGameNameEntryAndBackToTheMenu) {
     int32_t finalScore = -1, chooserBack = -1;
     std::vector<int> levelGlyphs;
     const EKeyboardLayout typed[] = {KEY_A, KEY_B, KEY_BACKSPACE, KEY_C, KEY_RETURN};
-    std::vector<Screen> screens;
+    const std::vector<Screen> expected = {SCREEN_MENU, SCREEN_GAME, SCREEN_TABLE, SCREEN_MENU};
+    expectPath(expected, 10000);
     onFlip([&](uint32_t flip) {
         const Screen s = SeenScreen();
-        if (s != SCREEN_OTHER && (screens.empty() || screens.back() != s))
-            screens.push_back(s);
         switch (phase) {
         case DIALOG:
             if (flip == 1)
@@ -131,7 +130,6 @@ TEST_F(MenuFlowTest, DialogMenuGameNameEntryAndBackToTheMenu) {
     });
     ASSERT_EQ(Zumbo_Main(), 0);
     ASSERT_EQ(phase, BACK) << "the run stopped before it came back to the menu";
-    const std::vector<Screen> expected = {SCREEN_MENU, SCREEN_GAME, SCREEN_TABLE, SCREEN_MENU};
     EXPECT_EQ(screens, expected);
     EXPECT_EQ(playerInfo.lives, 0);
     ASSERT_GE(finalScore, 20);
@@ -236,11 +234,10 @@ TEST_F(MenuFlowTest, PressesCountWhereTheyBegan) {
 }
 
 TEST_F(MenuFlowTest, SpaceShowsTheTableAndQuitEndsTheMenu) {
-    std::vector<Screen> screens;
     uint32_t start = 0;
+    const std::vector<Screen> expected = {SCREEN_MENU, SCREEN_TABLE, SCREEN_MENU};
+    expectPath(expected, 3000);
     const bool result = runMenu([&](uint32_t flip, Screen s) {
-        if (s != SCREEN_OTHER && (screens.empty() || screens.back() != s))
-            screens.push_back(s);
         if (s == SCREEN_MENU && !start) {
             start = flip;
             hands.tapKey(KEY_SPACE);
@@ -252,13 +249,12 @@ TEST_F(MenuFlowTest, SpaceShowsTheTableAndQuitEndsTheMenu) {
     });
     EXPECT_TRUE(result);
     EXPECT_FALSE(KWindow::_quit) << "Quit ends the menu without a close request";
-    const std::vector<Screen> expected = {SCREEN_MENU, SCREEN_TABLE, SCREEN_MENU};
     EXPECT_EQ(screens, expected);
     EXPECT_EQ(surf_menu, nullptr) << "the menu's pictures are freed";
 }
 
 TEST_F(MenuFlowTest, IdleMenuAlternatesTheSelfPlayingGameAndTheTable) {
-    std::vector<Screen> screens;
+    std::vector<Screen> shown;   // the doors of the attract game left out
     const uint32_t moveFlip = 3000;
     uint64_t moveMicros = 0, attractMicros = 0, menuEntryMicros = 0;
     Headless::setKey(KEY_A, true);   // a held key is not the player coming back
@@ -270,17 +266,17 @@ TEST_F(MenuFlowTest, IdleMenuAlternatesTheSelfPlayingGameAndTheTable) {
             moveMicros = Headless::clockMicros();
         }
         // the doors of the attract game show the scene without its label
-        if (s == SCREEN_OTHER || s == SCREEN_GAME || (!screens.empty() && screens.back() == s))
+        if (s == SCREEN_OTHER || s == SCREEN_GAME || (!shown.empty() && shown.back() == s))
             return;
-        screens.push_back(s);
+        shown.push_back(s);
         if (s == SCREEN_ATTRACT && !attractMicros)
             attractMicros = Headless::clockMicros();
-        if (screens.size() == 6)
+        if (shown.size() == 6)
             Headless::requestQuit();
     });
     const std::vector<Screen> expected = {SCREEN_MENU,  SCREEN_ATTRACT, SCREEN_MENU,
                                           SCREEN_TABLE, SCREEN_MENU,    SCREEN_ATTRACT};
-    EXPECT_EQ(screens, expected);
+    EXPECT_EQ(shown, expected);
     ASSERT_GT(moveMicros, menuEntryMicros);
     const double idleTicks = (attractMicros - moveMicros) * 60.0 / 1e6;
     EXPECT_GT(idleTicks, 8000.0) << "the move started the idle count again";

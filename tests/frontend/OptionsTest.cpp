@@ -48,16 +48,15 @@ TEST_F(OptionsTest, VolumesResetAndTheTableFromTheMenu) {
     ASSERT_EQ(cTheHigh.SaveHighScores(), 1);
 
     const std::vector<Point> clicks = {kMusicDown, kEffectsUp, kMusicUp, kMusicUp, kEffectsDown, kReset};
-    std::vector<Screen> screens;
     std::pair<int, int> firstBars{-2, -2}, lastBars{-2, -2};
     int musicHeard = -1, chooserAfter = -1;
     size_t next = 0;
     uint32_t waitUntil = 0, menuAgain = 0;
+    const std::vector<Screen> expected = {SCREEN_MENU, SCREEN_OPTIONS, SCREEN_TABLE, SCREEN_OPTIONS, SCREEN_MENU};
+    expectPath(expected, 3000);
     openWindow();
     onFlip([&](uint32_t flip) {
         const Screen s = SeenScreen();
-        if (s != SCREEN_OTHER && (screens.empty() || screens.back() != s))
-            screens.push_back(s);
         if (hands.busy() || flip < waitUntil)
             return;
         waitUntil = flip + 4;
@@ -90,7 +89,6 @@ TEST_F(OptionsTest, VolumesResetAndTheTableFromTheMenu) {
         }
     });
     ASSERT_TRUE(Launch_GameMenu());
-    const std::vector<Screen> expected = {SCREEN_MENU, SCREEN_OPTIONS, SCREEN_TABLE, SCREEN_OPTIONS, SCREEN_MENU};
     EXPECT_EQ(screens, expected);
     EXPECT_EQ(firstBars, std::make_pair(0, 94)) << "the damaged steps show as 0 and 9";
     EXPECT_EQ(lastBars, std::make_pair(20, 84));
