@@ -28,7 +28,13 @@ struct SdlState {
     bool frameCopied = false;
     int grabMode = SDL_GRAB_COPY;
     bool grabProbed = false;
+    bool busAddressAdded = false;     // the game set BUS_ADDRESS_VARIABLE itself (no session bus)
 };
+
+// The environment variable holding the session bus's address, and the entry the game
+// makes itself when there is no bus.
+static const char BUS_ADDRESS_VARIABLE[] = "DBUS_SESSION_BUS_ADDRESS";
+static const char NO_BUS[] = "disabled:";
 
 // A world view as the frame list holds it.
 struct SdlView {

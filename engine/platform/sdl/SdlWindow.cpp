@@ -32,11 +32,14 @@ void Sdl_Pump()
 // Without a session bus (no desktop session: a bare X server, a remote one), the D-Bus
 // library would launch a bus of its own for SDL's screensaver and input-method calls,
 // which then find nothing on it; told there is none, it fails at once instead. A session
-// that has a bus keeps it.
+// that has a bus keeps it. The programs the game launches get the environment it was
+// started with (SdlSystem.cpp leaves the address out again).
 static void NoBusToLaunch()
 {
-    if (!getenv("DBUS_SESSION_BUS_ADDRESS"))
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    if (getenv(BUS_ADDRESS_VARIABLE))
+        return;
+    setenv(BUS_ADDRESS_VARIABLE, NO_BUS, 0);
+    Sdl().busAddressAdded = true;
 }
 
 // With no display at all (no X server, no Wayland compositor: a text console, a remote
