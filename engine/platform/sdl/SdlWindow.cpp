@@ -281,21 +281,22 @@ void Plat_SetTitle(const char *title)
         SDL_SetWindowTitle(Sdl().window, title);
 }
 
-void Plat_Swap()
+bool Plat_Swap()
 {
     SdlState &s = Sdl();
     if (!s.window)
-        return;
+        return true;
     if (s.software) {
         Sdl_SoftPresent();
-        return;
+        return true;
     }
     if (!Sdl_PresentFrame())
-        return;   // the screen shows this frame already
+        return false;   // the screen shows this frame already
     if (s.grabMode == SDL_GRAB_COPY)
         Sdl_KeepFrame();
     SDL_GL_SetSwapInterval(1);
     SDL_GL_SwapWindow(s.window);
+    return true;
 }
 
 bool Plat_WindowActive()
