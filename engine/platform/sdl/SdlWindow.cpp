@@ -66,6 +66,8 @@ void Plat_Init()
         s.videoReady = false;
         SDL_SetError("no X or Wayland display to show a window on");
     }
+    if (s.videoReady)
+        Sdl_WatchPointer();
     KTrace_Mark("video ready");
     if (!s.videoReady)
         fprintf(stderr, "zumbo: no display (%s)\n", SDL_GetError());
