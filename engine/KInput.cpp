@@ -13,8 +13,13 @@ static_assert(K_FRAME_PAD_BUTTONS == PAD_USAGE_BUTTONS, "the frame record holds 
 static KFrameInput frameRecord;
 static void (*frameObserver)(const KFrameInput &);
 
+// The count starts again at shown, and so does the system pointer: a hide still counted
+// is handed back first. Were it kept, the system's nested count would hold one hide the
+// counter no longer knows of, and no later showPointer could show the pointer again
+// (start-up hides the pointer before it starts input, and the menu hides it once more).
 void KInput::initInput(KWindowHandle)
 {
+    showPointer();
     _cursorVis = 0;
     initHID();
     joystick[0] = joystick[1] = false;

@@ -45,6 +45,7 @@ KWindow::~KWindow()
 bool KWindow::createGameWindow(short width, short height, short depth, bool windowed, const char *title)
 {
     KMiscTools::initMiscTools();
+    forgetFramePace();
     if (!windowed) {
         _hwnd = nullptr;
         KInput::initInput(nullptr);
@@ -149,22 +150,75 @@ void KWindow::forcePowerOfTwoTextures(bool on) { forcePowerOfTwo = on; }
 // every few milliseconds. KInput::waitForKeyRelease pauses up to 1 ms a pass.
 static const uint32_t BACKGROUND_WAIT_MS = 10;
 
+// A frame the screen already shows is not swapped, and so does not wait for the display's
+// retrace as a swap does: left alone it would end early, and screens that count frames
+// (the high-score table's, the game over's) would run short. It takes as long as the
+// frames that were shown: the middle of the last few of them, flip to flip. Only a shown
+// frame that follows a shown frame tells the display's pace (after one that was not
+// swapped, the next retrace may come at any moment); one longer than
+// SHOWN_FRAME_LIMIT_MS (a load, a wait in the background) tells nothing either.
+static const int SHOWN_FRAMES_KEPT = 8;
+static const uint32_t SHOWN_FRAME_LIMIT_MS = 100;
+static uint32_t shownFrameMs[SHOWN_FRAMES_KEPT];
+static int shownFramesKept, nextShownFrame;
+static bool lastFrameSwapped;
+
+static void NoteShownFrame(uint32_t ms)
+{
+    if (ms > SHOWN_FRAME_LIMIT_MS)
+        return;
+    shownFrameMs[nextShownFrame] = ms;
+    nextShownFrame = (nextShownFrame + 1) % SHOWN_FRAMES_KEPT;
+    if (shownFramesKept < SHOWN_FRAMES_KEPT)
+        shownFramesKept++;
+}
+
+void KWindow::forgetFramePace()
+{
+    shownFramesKept = nextShownFrame = 0;
+    lastFrameSwapped = false;
+}
+
+// 0 while no frame has been shown.
+static uint32_t ShownFramePace()
+{
+    uint32_t kept[SHOWN_FRAMES_KEPT];
+    for (int i = 0; i < shownFramesKept; i++) {   // sorted as they are copied
+        int at = i;
+        for (; at > 0 && kept[at - 1] > shownFrameMs[i]; at--)
+            kept[at] = kept[at - 1];
+        kept[at] = shownFrameMs[i];
+    }
+    return shownFramesKept ? kept[shownFramesKept / 2] : 0;
+}
+
+// Events pumped until at least `ms` have passed since the last flip, sleeping between.
+static void HoldSinceLastFlip(uint32_t ms)
+{
+    uint32_t d;
+    do {
+        d = KMiscTools::getMilliseconds() - KWindow::lastFlipTime;
+        KWindow::processEvents();
+        if (d < ms)
+            Plat_Sleep(ms - d);
+    } while (d < ms);
+}
+
 void KWindow::flipBackBuffer(bool waitForFocus)
 {
     Plat_MakeCurrent();
     uint32_t t0 = KMiscTools::getMilliseconds();
-    Plat_Swap();
+    const bool swapped = Plat_Swap();
     processEvents();
-    if (framePacing && t0 - lastFlipTime <= _maxFrameTime) {
-        uint32_t d;
-        do {
-            d = KMiscTools::getMilliseconds() - lastFlipTime;
-            processEvents();
-            if (d < MIN_FRAME_MS)
-                Plat_Sleep(MIN_FRAME_MS - d);
-        } while (d < MIN_FRAME_MS);
-    }
-    lastFlipTime = KMiscTools::getMilliseconds();
+    if (framePacing && t0 - lastFlipTime <= _maxFrameTime)
+        HoldSinceLastFlip(MIN_FRAME_MS);
+    if (framePacing && !swapped && KMiscTools::getMilliseconds() - lastFlipTime < ShownFramePace())
+        HoldSinceLastFlip(ShownFramePace());
+    const uint32_t now = KMiscTools::getMilliseconds();
+    if (swapped && lastFrameSwapped)
+        NoteShownFrame(now - lastFlipTime);
+    lastFrameSwapped = swapped;
+    lastFlipTime = now;
     if (_hwnd && waitForFocus && !Plat_WindowActive()) {
         do {
             processEvents();

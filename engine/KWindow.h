@@ -39,6 +39,9 @@ public:
     // nothing else is going on).
     static void prepareGraphics();
     static void forcePowerOfTwoTextures(bool on);
+    // The pace of shown frames (which a frame not swapped keeps) is measured anew from the
+    // next frame on: a new surface may be on another display.
+    static void forgetFramePace();
 
     static KWindowHandle _hwnd;
     static void *_openGLContext;

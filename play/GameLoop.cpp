@@ -207,6 +207,7 @@ void MainGame_PlayFrame(bool buttonDown) {
 // One frame; false when Escape ends the game or the attract run has run its course.
 static bool RunFrame(int &attractFrames) {
     const bool buttonDown = Input_ButtonDown();
+    KeepFrameClickStart();
     if (Input_KeyDown(KEY_ESCAPE))
         return false;
     if (Level_IsLevelFinished() || (Input_KeyDown(KEY_UP) && Input_KeyDown(KEY_F4)))

@@ -15,3 +15,9 @@ bool AtomicWrite_All(int fd, const void *data, size_t len);
 // when any step fails; the old file (if any) is then left as it was and no temporary
 // file stays. The folder must exist.
 bool AtomicWrite_File(const char *path, const void *data, size_t len, mode_t mode, bool syncFolder);
+
+// Removes what AtomicWrite_File leaves beside `path` when the program dies between making
+// its temporary file and renaming it over the target: plain files named "<name>.tmp"
+// and six letters or digits (as mkstemp makes them), in the folder of `path`, whose file
+// name is <name>. Nothing else is touched, the target least of all. The count removed.
+int AtomicWrite_RemoveLeftovers(const char *path);

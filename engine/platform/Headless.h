@@ -59,6 +59,13 @@ void setDisplayRates(const std::vector<int> &rates);
 const std::vector<int> &triedRates();
 bool letterboxed();
 
+// --- display: one that honours vertical retrace, hz frames a second: a swap waits for the
+// next retrace, and a frame drawn exactly like the one before is not swapped at all (the
+// swap returns at once, as the sdl backend's does). 0, the start: swaps take no time and
+// every frame is swapped.
+void setRetraceDisplay(int hz);
+uint32_t skippedSwaps();              // frames not swapped since the reset
+
 // --- what was drawn
 struct DrawRecord {
     std::string picture;              // file name of the picture ("" for a grab)

@@ -24,7 +24,10 @@ bool Plat_TryFullScreenRate(int width, int height, int rate);     // accepted?
 void Plat_FallbackFullScreen(int width, int height);  // no such mode: desktop size, scene scaled to fit
 bool Plat_MakeCurrent();
 void Plat_SetTitle(const char *title);
-void Plat_Swap();                                  // swap interval 1, then present
+// Swap interval 1, then present. False when nothing was swapped because the screen
+// shows this very frame already: the call then returns at once, without the wait for
+// the display's retrace a swap has.
+bool Plat_Swap();
 bool Plat_WindowActive();                          // the window has the focus
 void Plat_RaiseWindow();
 int Plat_PollEvent();                              // KPlatEvent of at most one pending event

@@ -14,6 +14,7 @@
 #include "frontend/Menu.h"
 #include "shell/entry/Dialog.h"
 #include "shell/glue/GameInput.h"
+#include "shell/glue/PlayerFiles.h"
 #include "shell/glue/Pointer.h"
 #include "shell/glue/Screen.h"
 #include "shell/glue/Vuz.h"
@@ -46,6 +47,7 @@ static bool OpenManagers(bool withDialog) {
     KTrace_Mark("main");
     KMiscTools::initMiscTools();
     Vuz_FindGameFolder();
+    PlayerFiles_RemoveLeftovers();   // what a save cut short by a crash left
     Sound_PrefetchSamples();   // decoded while the dialog waits for the player
     if (withDialog)
         ShowWelcomeDialog();

@@ -12,6 +12,7 @@
 
 #include "audio/Sound.h"
 #include "engine/KMiscTools.h"
+#include "engine/files/AtomicWrite.h"
 #include "shell/glue/Vuz.h"
 
 static const char kWindowModeFile[] = "data\\fullscreen.stt";
@@ -108,6 +109,13 @@ static bool WriteFile(const char *name, const void *bytes, size_t length) {
         return true;
     std::fprintf(stderr, "ZumboRumble: cannot save %s: %s\n", path.c_str(), std::strerror(errno));
     return false;
+}
+
+int PlayerFiles_RemoveLeftovers() {
+    int removed = 0;
+    for (const char *name : {kWindowModeFile, kHighestLevelFile, kVolumesFile, kScoresFile})
+        removed += AtomicWrite_RemoveLeftovers(PlayerFiles_PathOf(name).c_str());
+    return removed;
 }
 
 unsigned char PlayerFiles_ReadWindowMode() {

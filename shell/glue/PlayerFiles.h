@@ -35,6 +35,11 @@ void PlayerFiles_WriteVolumes(int32_t sampleStep, int32_t musicStep);
 size_t PlayerFiles_ReadScores(unsigned char *bytes, size_t capacity);
 bool PlayerFiles_WriteScores(const unsigned char *bytes, size_t length);
 
+// Removes the temporary files a save cut short (a crash between writing and renaming)
+// left beside the four files where the game keeps them now; only names the game's own
+// atomic writer makes. The count removed.
+int PlayerFiles_RemoveLeftovers();
+
 // The volume preferences as the game uses them: read once when the menu starts (music 8,
 // effects 5 without a file; steps outside 0..9 brought back into range) and handed to
 // the sound engine; written when the options screen closes.

@@ -5,6 +5,7 @@
 #include "engine/KGraphic.h"
 #include "engine/KInput.h"
 #include "engine/KWindow.h"
+#include "shell/glue/GameInput.h"
 #include "shell/glue/Screen.h"
 #include "shell/glue/Surfaces.h"
 #include "shell/glue/Vuz.h"
@@ -101,17 +102,23 @@ int IsMouseInRollOver(KGraphic *picture) {
 int GetMouseX() { return static_cast<short>(KInput::getMouseX()); }
 int GetMouseY() { return static_cast<short>(KInput::getMouseY()); }
 
-bool GetLeftMouseButton() {
-    if (!KInput::getLeftButtonState()) {
+// Where the current press began: forgotten while the button is up, taken where the
+// pointer is at the first look that sees the button down.
+static bool KeepClickStart(bool down, int (*pointerX)(), int (*pointerY)()) {
+    if (!down) {
         startClickX = startClickY = -1;
         return false;
     }
     if (startClickX == -1) {
-        startClickX = GetMouseX();
-        startClickY = GetMouseY();
+        startClickX = pointerX();
+        startClickY = pointerY();
     }
     return true;
 }
+
+bool GetLeftMouseButton() { return KeepClickStart(KInput::getLeftButtonState(), GetMouseX, GetMouseY); }
+
+void KeepFrameClickStart() { KeepClickStart(Input_ButtonDown(), Input_PointerX, Input_PointerY); }
 
 void WaitForMouseButton() {
     // Events are pumped while waiting, so a quit request (which is latched only by

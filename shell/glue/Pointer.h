@@ -29,6 +29,10 @@ int IsMouseInRollOver(KGraphic *picture);
 int GetMouseX();
 int GetMouseY();
 bool GetLeftMouseButton();
+// A game frame's look at the button, from the frame's input: it keeps where a press
+// began as GetLeftMouseButton does, so that a press begun in a game (an attract run) and
+// dragged onto a menu button is no click there.
+void KeepFrameClickStart();
 void WaitForMouseButton();
 bool ProcessEvents();
 void LogInfo(const char *text);

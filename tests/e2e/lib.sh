@@ -115,6 +115,10 @@ e2e_wait_screen() {
 # guessing the time.
 E2E_MENU=("700,560=E0C082" "690,250=4BB559" "500,300=1D9CD3")
 E2E_TABLE=("700,560=33200F" "690,250=33200F" "500,300=33200F")
+# Two spots of the menu's Play button, unlit and lit (the pointer over it): clear of the
+# game's pointer picture when the pointer is at Play's lower right (440, 238).
+E2E_PLAY_UNLIT=("360,215=B78658" "420,212=BF8D60")
+E2E_PLAY_LIT=("360,215=DCB57C" "420,212=E4BC83")
 # The sea and the cream lettering of QUIT in the start-up dialog's picture.
 E2E_DIALOG=("210,100=1991C9" "60,216=FFF4D6")
 

@@ -76,10 +76,16 @@ TEST(Pointer, CounterEndsAtZeroOrMinusOneAndBalancesTheSystem)
     KInput::showPointer();
     EXPECT_EQ(KInput::_cursorVis, 0);
     EXPECT_EQ(Headless::cursorHideDepth(), 0);
+    // Input started again while hidden (the game's start-up does it after hiding): the
+    // counter starts at shown and so does the system, and one show after the next hide
+    // shows the pointer again.
     KInput::hidePointer();
-    KInput::initInput(nullptr);   // resets the counter without touching the pointer
+    KInput::initInput(nullptr);
     EXPECT_EQ(KInput::_cursorVis, 0);
-    EXPECT_EQ(Headless::cursorHideDepth(), 1);
+    EXPECT_EQ(Headless::cursorHideDepth(), 0);
+    KInput::hidePointer();
+    KInput::showPointer();
+    EXPECT_EQ(Headless::cursorHideDepth(), 0);
 }
 
 TEST(Pointer, ShownAgainWhenTheWindowGoes)

@@ -1,6 +1,7 @@
 // The real window under a display (Xvfb): pacing on the wall clock, the quit latch from
-// the close request and from Ctrl+Q held down, the pointer relative to the window, its
-// warp and button, and what a missing document gives the launcher.
+// the close request and from Ctrl+Q held down, the pointer relative to the window (moved
+// by the game or by another program), its warp and button, and what a missing document
+// gives the launcher.
 #include "engine/KInput.h"
 #include "engine/KMiscTools.h"
 #include "engine/KWindow.h"
@@ -92,6 +93,7 @@ TEST_F(SdlWindow, PointerIsWindowRelativeEvenOutside)
     int wx = 0, wy = 0;
     SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &wx, &wy);
     SDL_WarpMouseGlobal(wx - 10, wy + 20);
+    SDL_Delay(5);   // the window hears of a move it did not make at its next look (1 ms on)
     EXPECT_EQ(KInput::getMouseX(), -10);
     EXPECT_EQ(KInput::getMouseY(), 20);
     KInput::mousePointerTo(400, 300);
@@ -101,6 +103,44 @@ TEST_F(SdlWindow, PointerIsWindowRelativeEvenOutside)
     SDL_GetGlobalMouseState(&gx, &gy);
     EXPECT_EQ(gx, wx + 400);
     EXPECT_EQ(gy, wy + 300);
+}
+
+// Another program warps the pointer (as a remote desktop or a VNC viewer does): no
+// device moved and nothing was clicked, and the window still sees where it went, from
+// its motion events; off the window, just past the edge it left by.
+TEST_F(SdlWindow, PointerMovedByAnotherProgramIsSeen)
+{
+    if (!haveXdotool())
+        GTEST_SKIP() << "xdotool is not installed";
+    int wx = 0, wy = 0;
+    SDL_GetWindowPosition(SDL_GL_GetCurrentWindow(), &wx, &wy);
+    enum Seen { AT, LEFT_OF_IT, BELOW_IT };
+    const struct {
+        int x, y;   // window-relative
+        Seen seen;
+    } moves[] = {
+        {123, 77, AT}, {-30, 200, LEFT_OF_IT}, {600, 500, AT}, {600, 650, BELOW_IT}, {799, 0, AT},
+    };
+    for (const auto &m : moves) {
+        SCOPED_TRACE(std::to_string(m.x) + "," + std::to_string(m.y));
+        xdotool("mousemove " + std::to_string(wx + m.x) + " " + std::to_string(wy + m.y));
+        SDL_Delay(50);
+        const int x = KInput::getMouseX(), y = KInput::getMouseY();
+        switch (m.seen) {
+        case AT:
+            EXPECT_EQ(x, m.x);
+            EXPECT_EQ(y, m.y);
+            break;
+        case LEFT_OF_IT:
+            EXPECT_LT(x, 0);
+            EXPECT_EQ(y, m.y);
+            break;
+        case BELOW_IT:
+            EXPECT_EQ(x, m.x);
+            EXPECT_GE(y, 600);
+            break;
+        }
+    }
 }
 
 TEST_F(SdlWindow, ButtonIsReadLive)

@@ -233,6 +233,49 @@ TEST_F(MenuFlowTest, PressesCountWhereTheyBegan) {
     EXPECT_FALSE(gameSeen);
 }
 
+// A press begun during the self-playing game (the idle menu's attract run) and dragged
+// onto Play is still held when the menu comes back: the game's frames kept where it
+// began, so it is no click on Play.
+TEST_F(MenuFlowTest, APressBegunInTheAttractRunIsNoClickInTheMenu) {
+    enum Phase { IDLE, PRESSED, DRAGGED, BACK } phase = IDLE;
+    uint32_t at = 0;
+    bool gameSeen = false;
+    runMenu([&](uint32_t flip, Screen s) {
+        switch (phase) {
+        case IDLE:
+            if (s == SCREEN_ATTRACT) {
+                Headless::setMouse(200, 500);
+                Headless::setMouseButton(true);
+                phase = PRESSED;
+                at = flip;
+            }
+            break;
+        case PRESSED:
+            if (flip == at + 3) {
+                Headless::setMouse(kPlayX, kPlayY);
+                hands.tapKey(KEY_ESCAPE);   // the attract run ends
+                phase = DRAGGED;
+            }
+            break;
+        case DRAGGED:
+            if (s == SCREEN_MENU) {
+                phase = BACK;
+                at = flip;
+            }
+            break;
+        case BACK:
+            gameSeen = gameSeen || s == SCREEN_GAME;
+            if (flip == at + 5)
+                Headless::setMouseButton(false);
+            if (flip == at + 10)
+                Headless::requestQuit();
+            break;
+        }
+    });
+    EXPECT_EQ(phase, BACK) << "the menu came back with the button held over Play";
+    EXPECT_FALSE(gameSeen);
+}
+
 TEST_F(MenuFlowTest, SpaceShowsTheTableAndQuitEndsTheMenu) {
     uint32_t start = 0;
     const std::vector<Screen> expected = {SCREEN_MENU, SCREEN_TABLE, SCREEN_MENU};

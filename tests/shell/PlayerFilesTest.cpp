@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "shell/glue/PlayerFiles.h"
@@ -161,6 +162,77 @@ TEST_F(PlayerFilesTest, ALevelSetKeepsItsOwnProgressAndTable) {
     ASSERT_TRUE(Vuz_UseLevelSet(nullptr));
     EXPECT_EQ(PlayerFiles_ReadHighestLevel(), 9);
     EXPECT_FALSE(Vuz_UseLevelSet(dir.file("no-such-set").c_str()));
+}
+
+// What a save cut short leaves: the atomic writer's own temporary file, made as it makes
+// it, beside the target. Returns its path.
+std::string LeftoverOf(const std::string &target) {
+    fs::create_directories(fs::path(target).parent_path());
+    std::string temp = target + ".tmpXXXXXX";
+    const int fd = mkstemp(&temp[0]);
+    EXPECT_GE(fd, 0) << temp;
+    if (fd >= 0) {
+        EXPECT_EQ(write(fd, "x", 1), 1);
+        close(fd);
+    }
+    return temp;
+}
+
+// At start the game removes the temporary files that saves cut short by a crash left
+// beside the four files, wherever the game keeps them now, and nothing else: not the
+// files themselves, not names its writer cannot make, not other files' leftovers, not
+// folders or links, not leftovers in other folders.
+TEST_F(PlayerFilesTest, StartRemovesOnlyTheLeftoversOfSavesCutShort) {
+    const char *const files[] = {"al.raw", "prefvol.raw", "highscores.raw", "data\\fullscreen.stt"};
+    const std::string set = dir.file("my-islands");
+    fs::create_directories(set);
+    testsupport::writeFileText(set + "/zumbo.ini", "[DATA]\nlevelcount=2\n");
+    const struct {
+        const char *what;
+        std::string base;        // the game's folder
+        const char *levelSet;
+    } places[] = {
+        {"beside the game", dir.path(), nullptr},
+        {"in the player's own folder", dir.file("gone"), nullptr},
+        {"with a level set", dir.path(), set.c_str()},
+    };
+    for (const auto &place : places) {
+        SCOPED_TRACE(place.what);
+        KMiscTools::setBaseFolder(dir.path().c_str());
+        ASSERT_TRUE(Vuz_UseLevelSet(place.levelSet));
+        KMiscTools::setBaseFolder(place.base.c_str());
+        std::vector<std::string> leftovers, kept;
+        for (const char *name : files) {
+            const std::string target = PlayerFiles_PathOf(name);
+            WriteAll(target, {7});
+            kept.push_back(target);
+            leftovers.push_back(LeftoverOf(target));
+            leftovers.push_back(LeftoverOf(target));   // one more after each crash
+        }
+        const std::string level = PlayerFiles_PathOf("al.raw");
+        const std::string folder = fs::path(level).parent_path().string();
+        for (const char *suffix : {".tmp12345", ".tmp1234567", ".tmp12345-", ".tmp", ".bak123456", "x.tmp123456"}) {
+            WriteAll(level + suffix, {1});
+            kept.push_back(level + suffix);
+        }
+        WriteAll(folder + "/other.raw.tmpAbC123", {1});
+        kept.push_back(folder + "/other.raw.tmpAbC123");
+        WriteAll(dir.file("elsewhere/al.raw.tmpAbC123"), {1});
+        kept.push_back(dir.file("elsewhere/al.raw.tmpAbC123"));
+        fs::create_directories(level + ".tmpFOLDER");
+        kept.push_back(level + ".tmpFOLDER");
+        fs::create_symlink(dir.file("elsewhere/al.raw.tmpAbC123"), level + ".tmpLINKED");
+        kept.push_back(level + ".tmpLINKED");
+
+        EXPECT_EQ(PlayerFiles_RemoveLeftovers(), static_cast<int>(leftovers.size()));
+        for (const std::string &path : leftovers)
+            EXPECT_FALSE(fs::exists(fs::symlink_status(path))) << path;
+        for (const std::string &path : kept)
+            EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << path;
+        for (const std::string &path : kept)
+            fs::remove(path);
+    }
+    KMiscTools::setBaseFolder(dir.path().c_str());
 }
 
 TEST_F(PlayerFilesTest, AFileThatCannotBeWrittenIsNamedOnStandardError) {

@@ -23,6 +23,7 @@ void reset()
     KWindow::_maxFrameTime = 15;
     KWindow::hasRectangleText = false;
     KWindow::lastFlipTime = 0;
+    KWindow::forgetFramePace();
     KWindow::setFramePacing(true);
     KWindow::forcePowerOfTwoTextures(false);
     KWindow::setWindowScale(1);
@@ -73,6 +74,27 @@ void setFocus(bool focused) { state().focused = focused; }
 int mouseX() { return state().mouseX; }
 int mouseY() { return state().mouseY; }
 int cursorHideDepth() { return state().hideDepth; }
+
+void setRetraceDisplay(int hz)
+{
+    state().retraceHz = hz < 0 ? 0 : hz;
+    state().shownKnown = false;
+}
+
+uint32_t skippedSwaps() { return state().skippedSwaps; }
+
+// FNV-1a, continued over the frame's operations.
+void noteFrameOperation(const void *bytes, size_t count)
+{
+    State &s = state();
+    if (!s.retraceHz)
+        return;
+    uint64_t h = s.frameHash ? s.frameHash : 1469598103934665603ull;
+    const unsigned char *b = static_cast<const unsigned char *>(bytes);
+    for (size_t i = 0; i < count; i++)
+        h = (h ^ b[i]) * 1099511628211ull;
+    s.frameHash = h;
+}
 
 int addPad(const PadDevice &device)
 {

@@ -54,14 +54,36 @@ bool Plat_MakeCurrent() { return true; }
 
 void Plat_SetTitle(const char *title) { state().title = title ? title : ""; }
 
-void Plat_Swap()
+// With a retrace display, a frame like the one shown is not swapped; any other waits for
+// the next retrace.
+static bool SwapOnRetrace()
 {
     Headless::State &s = state();
+    if (!s.retraceHz)
+        return true;
+    const bool same = s.shownKnown && s.frameHash == s.shownHash;
+    s.shownHash = s.frameHash;
+    s.shownKnown = true;
+    s.frameHash = 0;
+    if (same) {
+        s.skippedSwaps++;
+        return false;
+    }
+    const uint64_t period = 1000000u / (uint64_t)s.retraceHz;
+    s.micros = (s.micros / period + 1) * period;
+    return true;
+}
+
+bool Plat_Swap()
+{
+    Headless::State &s = state();
+    const bool swapped = SwapOnRetrace();
     s.flips++;
     if (s.quitAfterFlips && s.flips >= s.quitAfterFlips)
         KWindow::_quit = true;
     if (s.flipHook)
         s.flipHook(s.flips);
+    return swapped;
 }
 
 bool Plat_WindowActive() { return state().focused; }
@@ -123,12 +145,19 @@ void Plat_ScreenSetup() {}
 
 void Plat_WorldView(int, int, float x, float y, float angle, float zoom, bool clear)
 {
+    const float view[] = {x, y, angle, zoom, clear ? 1.0f : 0.0f};
+    Headless::noteFrameOperation(view, sizeof(view));
     state().view = Headless::WorldView{x, y, angle, zoom};
     if (clear)
         state().clears++;
 }
 
-void Plat_ResetMatrix() { state().view = Headless::WorldView{0, 0, 0, 1}; }
+void Plat_ResetMatrix()
+{
+    const char reset = 'r';
+    Headless::noteFrameOperation(&reset, 1);
+    state().view = Headless::WorldView{0, 0, 0, 1};
+}
 
 static std::string baseName(const std::string &path)
 {
@@ -153,6 +182,14 @@ void Plat_Blit(const KBlit &b)
     r.flipY = b.flipY;
     r.frame = state().flips;
     state().draws.push_back(r);
+    Headless::noteFrameOperation(&b.textureId, sizeof(b.textureId));
+    const float place[] = {b.x1, b.y1, b.x2, b.y2, (float)b.destX, (float)b.destY};
+    Headless::noteFrameOperation(place, sizeof(place));
+    Headless::noteFrameOperation(b.vx, sizeof(b.vx));
+    Headless::noteFrameOperation(b.vy, sizeof(b.vy));
+    Headless::noteFrameOperation(b.tx, sizeof(b.tx));
+    Headless::noteFrameOperation(b.ty, sizeof(b.ty));
+    Headless::noteFrameOperation(&b.blended, sizeof(b.blended));
 }
 
 bool Plat_GrabFront(int width, int height, uint8_t *rgba)

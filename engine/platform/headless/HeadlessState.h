@@ -39,7 +39,14 @@ struct State {
     std::string title;
     std::vector<Message> messages;
     std::vector<std::string> launched;
+    int retraceHz = 0;                // 0: swaps take no time, every frame is swapped
+    uint64_t frameHash = 0, shownHash = 0;   // of the frame being drawn and the one shown
+    bool shownKnown = false;
+    uint32_t skippedSwaps = 0;
 };
+
+// Adds what a drawing operation is to the frame's fingerprint (with a retrace display).
+void noteFrameOperation(const void *bytes, size_t count);
 
 State &state();
 

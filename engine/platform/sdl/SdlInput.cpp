@@ -1,7 +1,10 @@
-// The sdl backend's mouse and keyboard: the pointer read live from the display and made
-// window- (or scene-) relative, the key table's codes mapped to SDL scancodes.
+// The sdl backend's mouse and keyboard: the pointer followed from the window's motion
+// events and made window- (or scene-) relative, the button read live from the display,
+// the key table's codes mapped to SDL scancodes.
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlState.h"
+
+#include <algorithm>
 
 // Virtual key codes of the key table and their keys here. The Command key is either Ctrl.
 struct KeyMapEntry {
@@ -124,6 +127,62 @@ static void sceneToWindow(int *x, int *y)
     *y = (int)floorDiv(py * wh * 2 + wh, 2L * dh);
 }
 
+// Where the pointer is over the window comes from the window's motion events: SDL's
+// global mouse state is only refreshed by raw device events, clicks and SDL's own warps,
+// so a pointer moved by a remote desktop, a VNC viewer or another program's warp would go
+// unseen there until the next click. The watch sees every motion event as the pump takes
+// it in, whoever reads the queue.
+static int followMotion(void *, SDL_Event *e)
+{
+    SdlState &s = Sdl();
+    if (e->type == SDL_MOUSEMOTION && e->motion.windowID && e->motion.which != SDL_TOUCH_MOUSEID) {
+        s.pointerWindow = e->motion.windowID;
+        s.pointerX = e->motion.x;
+        s.pointerY = e->motion.y;
+        s.pointerInside = true;   // until the window's leave event, which follows its last motion
+    } else if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_ENTER) {
+        s.pointerWindow = e->window.windowID;
+        s.pointerInside = true;
+    } else if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_LEAVE &&
+               e->window.windowID == s.pointerWindow) {
+        s.pointerInside = false;
+    }
+    return 1;
+}
+
+void Sdl_WatchPointer()
+{
+    static bool watching;
+    if (!watching)
+        SDL_AddEventWatch(followMotion, nullptr);
+    watching = true;
+}
+
+// Off the window its motion events end at its edge (SDL keeps them inside). There the
+// display's own reading is taken; one that still lies on the window is from before the
+// pointer left (not refreshed since), and the pointer is put just past the edge it
+// crossed.
+static void pastTheEdge(int *x, int *y)
+{
+    SdlState &s = Sdl();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(s.window, &w, &h);
+    if (*x < 0 || *y < 0 || *x >= w || *y >= h)
+        return;
+    const int toLeft = s.pointerX, toRight = w - 1 - s.pointerX, toTop = s.pointerY, toBottom = h - 1 - s.pointerY;
+    *x = s.pointerX;
+    *y = s.pointerY;
+    const int nearest = std::min(std::min(toLeft, toRight), std::min(toTop, toBottom));
+    if (nearest == toLeft)
+        *x = -1;
+    else if (nearest == toRight)
+        *x = w;
+    else if (nearest == toTop)
+        *y = -1;
+    else
+        *y = h;
+}
+
 // The pointer in the scene and the left button, from the state the last pump left.
 static bool pointerNow(int *x, int *y)
 {
@@ -134,6 +193,14 @@ static bool pointerNow(int *x, int *y)
         SDL_GetWindowPosition(s.window, &wx, &wy);
     *x = gx - wx;
     *y = gy - wy;
+    if (s.window && s.pointerWindow == SDL_GetWindowID(s.window)) {
+        if (s.pointerInside) {
+            *x = s.pointerX;
+            *y = s.pointerY;
+        } else {
+            pastTheEdge(x, y);
+        }
+    }
     windowToScene(x, y);
     return button;
 }
@@ -183,12 +250,21 @@ void Plat_ReadInput(int *mouseX, int *mouseY, bool *button, const int *keyCodes,
         down[i] = keyIn(keys, keyCodes[i]);
 }
 
+// The game reads its own move back at once, before the window's motion event for it
+// comes in.
 void Plat_WarpMouse(int x, int y)
 {
-    if (!Sdl().window)
+    SdlState &s = Sdl();
+    if (!s.window)
         return;
     sceneToWindow(&x, &y);
-    SDL_WarpMouseInWindow(Sdl().window, x, y);
+    SDL_WarpMouseInWindow(s.window, x, y);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(s.window, &w, &h);
+    s.pointerWindow = SDL_GetWindowID(s.window);
+    s.pointerX = x;
+    s.pointerY = y;
+    s.pointerInside = x >= 0 && y >= 0 && x < w && y < h;
 }
 
 // The system pointer keeps a nested hide count, as the game's show/hide counter expects.

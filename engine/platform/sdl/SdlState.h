@@ -28,7 +28,16 @@ struct SdlState {
     bool frameCopied = false;
     int grabMode = SDL_GRAB_COPY;
     bool grabProbed = false;
+    bool busAddressAdded = false;     // the game set BUS_ADDRESS_VARIABLE itself (no session bus)
+    uint32_t pointerWindow = 0;       // the window whose motion event (or the game's warp)
+    int pointerX = 0, pointerY = 0;   // placed the pointer there, relative to it (0: none)
+    bool pointerInside = false;       // over that window (its enter and leave events, warps)
 };
+
+// The environment variable holding the session bus's address, and the entry the game
+// makes itself when there is no bus.
+static const char BUS_ADDRESS_VARIABLE[] = "DBUS_SESSION_BUS_ADDRESS";
+static const char NO_BUS[] = "disabled:";
 
 // A world view as the frame list holds it.
 struct SdlView {
@@ -49,6 +58,7 @@ SdlState &Sdl();
 // display server costs the same whether anything came or not.
 void Sdl_Pump();
 void Sdl_RoutePadEvent(const SDL_Event &event);   // joystick events into the pad queues
+void Sdl_WatchPointer();                           // the window's motion events followed from now on
 void Sdl_PadDeviceEvent(const SDL_Event &event);  // joysticks plugged in and out
 void Sdl_KeepFrame();                              // copy of the frame about to be shown
 void Sdl_ProbeGrabMode();                          // which grab works here (once per context)

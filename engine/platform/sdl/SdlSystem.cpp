@@ -1,12 +1,18 @@
 // The sdl backend's system services: the microsecond clock, the message box and handing
-// a document to the desktop's opener (xdg-open, started directly, no shell).
+// a document to the desktop's opener (xdg-open, started directly, no shell, with the
+// environment the game was started with).
 #include "engine/platform/Platform.h"
+#include "engine/platform/sdl/SdlState.h"
 
 #include <SDL.h>
 #include <cstdio>
+#include <string>
 #include <ctime>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+extern char **environ;
 
 static const long FILE_NOT_FOUND = -43;
 static const long LAUNCH_FAILED = -1;
@@ -26,18 +32,35 @@ void Plat_MessageBox(const char *first, const char *second)
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "ZumboRumble", text, nullptr);
 }
 
+// The game's environment as it was when the game started: without the bus address the
+// game set for itself, which would keep the opener (a browser) off the desktop's bus.
+static std::vector<char *> StartingEnvironment()
+{
+    const std::string added = std::string(BUS_ADDRESS_VARIABLE) + "=" + NO_BUS;
+    std::vector<char *> env;
+    for (char **e = environ; *e; e++)
+        if (!Sdl().busAddressAdded || added != *e)
+            env.push_back(*e);
+    env.push_back(nullptr);
+    return env;
+}
+
 // The opener runs in a grandchild so nothing is left to reap and the game never waits.
+// Its environment is made before the fork: the children only call exec.
 long Plat_Launch(const char *path)
 {
     if (!path || access(path, R_OK) != 0)
         return FILE_NOT_FOUND;
+    std::vector<char *> env = StartingEnvironment();
+    char openerName[] = "xdg-open";
+    char *argv[] = {openerName, const_cast<char *>(path), nullptr};
     pid_t child = fork();
     if (child < 0)
         return LAUNCH_FAILED;
     if (child == 0) {
         pid_t opener = fork();
         if (opener == 0) {
-            execlp("xdg-open", "xdg-open", path, (char *)nullptr);
+            execvpe(openerName, argv, env.data());
             _exit(127);
         }
         _exit(opener < 0 ? 1 : 0);

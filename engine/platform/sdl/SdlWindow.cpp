@@ -32,11 +32,14 @@ void Sdl_Pump()
 // Without a session bus (no desktop session: a bare X server, a remote one), the D-Bus
 // library would launch a bus of its own for SDL's screensaver and input-method calls,
 // which then find nothing on it; told there is none, it fails at once instead. A session
-// that has a bus keeps it.
+// that has a bus keeps it. The programs the game launches get the environment it was
+// started with (SdlSystem.cpp leaves the address out again).
 static void NoBusToLaunch()
 {
-    if (!getenv("DBUS_SESSION_BUS_ADDRESS"))
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    if (getenv(BUS_ADDRESS_VARIABLE))
+        return;
+    setenv(BUS_ADDRESS_VARIABLE, NO_BUS, 0);
+    Sdl().busAddressAdded = true;
 }
 
 // With no display at all (no X server, no Wayland compositor: a text console, a remote
@@ -63,6 +66,8 @@ void Plat_Init()
         s.videoReady = false;
         SDL_SetError("no X or Wayland display to show a window on");
     }
+    if (s.videoReady)
+        Sdl_WatchPointer();
     KTrace_Mark("video ready");
     if (!s.videoReady)
         fprintf(stderr, "zumbo: no display (%s)\n", SDL_GetError());
@@ -278,21 +283,22 @@ void Plat_SetTitle(const char *title)
         SDL_SetWindowTitle(Sdl().window, title);
 }
 
-void Plat_Swap()
+bool Plat_Swap()
 {
     SdlState &s = Sdl();
     if (!s.window)
-        return;
+        return true;
     if (s.software) {
         Sdl_SoftPresent();
-        return;
+        return true;
     }
     if (!Sdl_PresentFrame())
-        return;   // the screen shows this frame already
+        return false;   // the screen shows this frame already
     if (s.grabMode == SDL_GRAB_COPY)
         Sdl_KeepFrame();
     SDL_GL_SetSwapInterval(1);
     SDL_GL_SwapWindow(s.window);
+    return true;
 }
 
 bool Plat_WindowActive()
