@@ -15,9 +15,10 @@ static const char kUsage[] =
 // Reads one source and prints its problems, the file named as it was given; true when
 // it is sound.
 static bool LoadSound(const std::string &path, forge::LevelPlan &plan, std::ostream &out) {
-    std::string error;
-    if (!forge::loadLevelFile(path, plan, error, true)) {
-        out << error << "\n";
+    std::vector<std::string> faults;
+    if (!forge::loadLevelFile(path, plan, faults, true)) {
+        for (const std::string &f : faults)
+            out << f << "\n";
         return false;
     }
     const std::vector<std::string> problems = forge::checkLevel(plan);
@@ -43,7 +44,7 @@ static int Export(const char *source, const char *map, std::ostream &err) {
     if (!LoadSound(source, plan, err))
         return 1;
     std::string error;
-    if (!Editor_WriteMap(plan, map, error)) {
+    if (!Editor_WriteMap(plan, map, error, source)) {
         err << error << "\n";
         return 1;
     }

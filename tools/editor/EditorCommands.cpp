@@ -3,6 +3,7 @@
 // over unsaved changes is asked for twice, as quitting is.
 #include "tools/editor/EditorCommands.h"
 #include "tools/editor/EditorFiles.h"
+#include "tools/editor/EditorHelp.h"
 #include "tools/editor/EditorPlay.h"
 #include "tools/editor/EditorPrompt.h"
 #include "tools/editor/EditorView.h"
@@ -42,11 +43,14 @@ static void NewLevel(EditorState &s, int) {
 }
 
 void Editor_Open(EditorState &s, const std::string &path) {
-    std::string error;
-    if (Editor_OpenFile(s.doc, path, error))
+    std::vector<std::string> faults;
+    if (Editor_OpenFile(s.doc, path, faults)) {
         Editor_Say(s, "opened " + path);
-    else
-        Editor_Say(s, error);
+        return;
+    }
+    s.ui.openFaults = faults;
+    Editor_Say(s, std::to_string(faults.size()) + (faults.size() == 1 ? " fault" : " faults") + " in " + path +
+                      ": not opened");
 }
 
 void Editor_SaveAs(EditorState &s, const std::string &path) {
@@ -116,8 +120,8 @@ static void Paste(EditorState &s, int) {
 
 // Escape closes what is open, else drops the selection.
 static void Escape(EditorState &s, int) {
-    if (s.ui.help || s.ui.problemList) {
-        s.ui.help = s.ui.problemList = false;
+    if (EditorHelp_AnyOpen(s)) {
+        EditorHelp_CloseAll(s);
         return;
     }
     Editor_Select(s.doc, {});
@@ -294,6 +298,9 @@ bool Editor_RunKey(EditorState &s, EKeyboardLayout key, int modifiers) {
 
 void Editor_PlaceBrush(EditorState &s, int x, int y) {
     const forge::PlacedBrick b = EditorView_BrushBrick(s, x, y);
-    if (Editor_HasRoom(s.doc.plan, b))
+    if (!forge::insideWall(b))
+        Editor_Say(s, std::string("a ") + forge::kBrickDesigns[b.design].name +
+                          " here would reach past the wall's edge: not placed");
+    else if (Editor_HasRoom(s.doc.plan, b))
         Editor_AddBricks(s.doc, {b}, false);
 }

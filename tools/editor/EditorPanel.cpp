@@ -153,7 +153,7 @@ static void DrawSettings(const EditorState &s) {
 static void DrawFileLine(const EditorState &s) {
     const std::string file = (s.doc.path.empty() ? std::string("(new level, not saved)") : s.doc.path) +
                              (Editor_IsModified(s.doc) ? " *" : "");
-    const std::string prove = Editor_ProveText(s.prove, s.doc.revision);
+    const std::string prove = Editor_ProveText(s.prove);
     const int x = EditorText_Draw(file + "   ", 0, kFileY, TEXT_BRIGHT);
     EditorText_Draw(EditorText_Fit(prove, kLineCells - x / kGlyphW), x, kFileY,
                     s.prove.state == PROVE_FINISHED ? TEXT_BRIGHT : s.prove.state == PROVE_RUNNING ? TEXT_PLAIN

@@ -12,4 +12,13 @@ namespace forge {
 bool writeFileAtomically(const std::string &path, const void *data, size_t size);
 bool writeTextAtomically(const std::string &path, const std::string &text);
 
+// Removes what a write of `path` cut short by a crash left beside it: files named
+// "<file name>.tmp" and six letters or digits, the atomic write's own pattern, and
+// nothing else. The number removed.
+int removeLeftovers(const std::string &path);
+
+// True when `path` is a file whose permissions allow no one to write it (a file the
+// owner marked read-only, whoever runs the tool).
+bool isReadOnly(const std::string &path);
+
 } // namespace forge

@@ -19,6 +19,11 @@ bool overlaps(const Rect &a, const Rect &b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+bool insideWall(const PlacedBrick &b) {
+    const Rect r = rectOf(b);
+    return r.left >= kFieldLeft && r.right <= kFieldRight && r.top >= 0 && r.bottom <= kWallFloor;
+}
+
 namespace {
 
 constexpr int kBall = 20;
@@ -98,8 +103,7 @@ void checkSettings(const LevelPlan &p, Problems &out) {
 void checkBrick(const LevelPlan &p, int index, Problems &out) {
     const PlacedBrick &b = p.bricks[index];
     const BrickDesign &d = kBrickDesigns[b.design];
-    const Rect r = rectOf(b);
-    if (r.left < kFieldLeft || r.right > kFieldRight || r.top < 0 || r.bottom > kWallFloor)
+    if (!insideWall(b))
         brickProblem(p, {index}, std::string(d.name) + " at " + std::to_string(b.left) + "," + std::to_string(b.top) +
                      " leaves the wall area (x " + std::to_string(kFieldLeft) + ".." + std::to_string(kFieldRight) +
                      ", y 0.." + std::to_string(kWallFloor) + ")", out);
@@ -118,7 +122,9 @@ void checkOverlaps(const LevelPlan &p, Problems &out) {
         for (size_t j = i + 1; j < p.bricks.size(); ++j) {
             if (overlaps(rectOf(p.bricks[i]), rectOf(p.bricks[j])))
                 brickProblem(p, {static_cast<int>(j), static_cast<int>(i)},
-                             "brick overlaps the brick of line " + std::to_string(p.bricks[i].line), out);
+                             "brick overlaps the " + std::string(kBrickDesigns[p.bricks[i].design].name) + " at " +
+                                 std::to_string(p.bricks[i].left) + "," + std::to_string(p.bricks[i].top),
+                             out);
         }
 }
 

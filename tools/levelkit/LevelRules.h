@@ -61,6 +61,8 @@ struct Rect {
 // The rectangle a brick covers, and whether two rectangles share a pixel.
 Rect rectOf(const PlacedBrick &b);
 bool overlaps(const Rect &a, const Rect &b);
+// Whether the whole brick lies in the wall area (x kFieldLeft..kFieldRight, y 0..kWallFloor).
+bool insideWall(const PlacedBrick &b);
 
 // The class a strength of 0..999 falls in (0 counts as wood), and the class of a look.
 int strengthClassOf(int strength);
