@@ -21,8 +21,8 @@ struct CliRun {
     EditorOptions options;
 };
 
-CliRun run(std::vector<std::string> args) {
-    args.insert(args.begin(), "zumbo_editor");
+CliRun run(std::vector<std::string> args, const std::string &program = "zumbo_editor") {
+    args.insert(args.begin(), program);
     std::vector<const char *> argv;
     for (const std::string &a : args)
         argv.push_back(a.c_str());
@@ -148,6 +148,16 @@ TEST(EditorCli, TheWindowOpensOnOneSourceOrNone) {
     EXPECT_EQ(one.status, -1);
     EXPECT_EQ(one.options.source, "castle.lvl");
     EXPECT_EQ(run({"--help"}).status, 0);
+}
+
+TEST(EditorCli, TheUsageNamesTheProgramAsItWasStarted) {
+    const CliRun installed = run({"--help"}, "/usr/games/zumborumble-editor");
+    EXPECT_EQ(installed.status, 0);
+    EXPECT_EQ(installed.out, "usage: zumborumble-editor [SOURCE]\n"
+                             "       zumborumble-editor --check SOURCE...\n"
+                             "       zumborumble-editor --export SOURCE MAP\n"
+                             "       zumborumble-editor --export-set FOLDER SOURCE...\n");
+    EXPECT_EQ(run({"--check"}, "./zumbo_editor").err.rfind("usage: zumbo_editor [SOURCE]\n", 0), 0u);
 }
 
 TEST(EditorCli, MistakesGetTheUsage) {

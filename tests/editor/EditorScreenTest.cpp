@@ -164,8 +164,6 @@ TEST_F(EditorScreen, EveryProblemIsMarkedOnItsBrickAndTheStatusLineListsIt) {
         << "the problem list's second entry";
     press({KEY_ESCAPE});
     EXPECT_FALSE(s.ui.problemList);
-    press({KEY_T});
-    EXPECT_EQ(s.ui.message, "test-play: the level has problems to mend first (F2 lists them)");
     press({KEY_P});
     EXPECT_EQ(s.prove.state, PROVE_IDLE) << "an unsound level is never played";
 }
@@ -529,4 +527,95 @@ TEST_F(EditorScreen, ADamagedSourceShowsItsFaultsInTheWindowAndIsNotSavedOver) {
     press({KEY_ESCAPE});
     EXPECT_TRUE(s.ui.openFaults.empty());
     EXPECT_EQ(testsupport::readFileText(damaged), text);
+}
+
+TEST_F(EditorScreen, ThePanelShowsTheSelectionAndTheKeysSayWhatTheySet) {
+    openSoundSource();
+    EXPECT_EQ(EditorPanel_BrushLines(s)[0], "brush");
+    press({KEY_B});
+    EXPECT_EQ(s.ui.message, "brush: bonus Float");
+    press({KEY_EQUAL});
+    EXPECT_EQ(s.ui.message, "brush: strength 2  wood");
+    click(240, 45);   // the middle plank: strength 2, a cork gun
+    EXPECT_EQ(EditorPanel_BrushLines(s), (std::vector<std::string>{"1 brick selected", "plank", "strength 2  wood",
+                                                                   "bonus: Cork gun", "F1: help"}));
+    const SpriteRects::Capsule *gun = forge::bonusByKind(8)->capsule();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(drawn("bigplanche.bmp", gun->x, gun->y, gun->x + SpriteRects::kCapsuleW, gun->y + SpriteRects::kCapsuleH,
+                    5, EditorPanel_Bottom() - EditorSheet::kGlyphH - SpriteRects::kCapsuleH),
+              1)
+        << "the selection's capsule under its name";
+    press({KEY_B});
+    EXPECT_EQ(s.ui.message, "1 brick: bonus Extra ball");
+    press({KEY_MINUS});
+    EXPECT_EQ(s.ui.message, "1 brick: strength 1  wood");
+    click(180, 45, {KEY_LSHIFT});   // and the red plank: two kinds
+    EXPECT_EQ(EditorPanel_BrushLines(s), (std::vector<std::string>{"2 bricks selected", "mixed designs",
+                                                                   "strength 1  wood", "bonus: mixed", "F1: help"}));
+}
+
+TEST_F(EditorScreen, PaintingNeverPlacesABrickPastTheWallsEdge) {
+    open("");
+    click(paletteSlot("plank").left + 1, paletteSlot("plank").top + 1);
+    const size_t before = s.doc.plan.bricks.size();
+    click(770, 100);   // a plank from here would reach past the right edge
+    EXPECT_EQ(s.doc.plan.bricks.size(), before);
+    EXPECT_EQ(s.ui.message, "a plank here would reach past the wall's edge: not placed");
+    drag(700, 370, 780, 370);   // a stroke along the bottom right corner
+    EXPECT_GT(s.doc.plan.bricks.size(), before) << "the stroke placed what fits";
+    for (const forge::PlacedBrick &b : s.doc.plan.bricks)
+        EXPECT_TRUE(forge::insideWall(b)) << b.left << "," << b.top;
+}
+
+TEST_F(EditorScreen, InTheBackgroundTheEditorGoesOnShowingItsOwnView) {
+    openSoundSource();
+    int pumps = 0;
+    Headless::setPumpHook([&pumps] {
+        if (++pumps > 200)   // a frame that waited for the focus would wait forever
+            Headless::setFocus(true);
+    });
+    Headless::setFocus(false);
+    frame();
+    frame();
+    Headless::setPumpHook(nullptr);
+    Headless::setFocus(true);
+    EXPECT_LT(pumps, 200) << "frames went on without the focus";
+    EXPECT_EQ(brickDrawn("plank", 238, 40), 1) << "the editor's own view was drawn and shown";
+}
+
+TEST_F(EditorScreen, TestPlayGoesOnWithWarningsAndIsRefusedOnlyForWhatStopsTheGame) {
+    forge::LevelPlan warned = editortest::soundLevel();
+    warned.bricks.push_back(brick("stone", 600, 200, 20));   // a stone that breaks: a warning
+    forge::LevelPlan stopped = editortest::soundLevel();
+    stopped.island = "island9.bmp";
+    struct Case {
+        const char *what;
+        forge::LevelPlan plan;
+        bool plays;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"a problem the game plays with", warned, true, "test-play (with 1 problem, F2): back in the editor"},
+        {"a problem that stops the game", stopped, false,
+         "test-play: the game cannot play this level: island 'island9.bmp' is not one of the forge's islands"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string source = folder.file("warned.lvl");
+        testsupport::writeFileText(source, forge::writeLevelSource(c.plan));
+        if (!opened)
+            open(source);
+        else
+            Editor_Open(s, source);
+        frame();
+        const uint32_t start = Headless::flipCount();
+        Headless::setFlipHook([&](uint32_t flip) {
+            if (flip >= start + 80)
+                Headless::setKey(KEY_ESCAPE, true);
+        });
+        frame(400, 450, false, {KEY_T});
+        Headless::setFlipHook(nullptr);
+        EXPECT_EQ(Headless::flipCount() > start + 80, c.plays);
+        EXPECT_EQ(s.ui.message, c.message);
+    }
 }

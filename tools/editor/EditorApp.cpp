@@ -16,10 +16,12 @@
 
 #include "engine/KMiscTools.h"
 #include "engine/KWindow.h"
+#include "engine/platform/Platform.h"
 #include "shell/entry/Startup.h"
 #include "shell/glue/Pointer.h"
 
 static const long kMessageFrames = 240;   // four seconds
+static const uint32_t kBackgroundFrameMs = 100;   // a frame's pause while the window is in the background
 static const char kTitle[] = "ZumboRumble level editor";
 
 void Editor_Say(EditorState &s, const std::string &message) {
@@ -86,6 +88,15 @@ static void Draw(const EditorState &s) {
     ShowPointer();
 }
 
+// The frame shown. Unlike the game, the editor does not stop in the background: its own
+// view stays in the window (never a test game's last picture) and a proof runs on, at a
+// slower pace.
+static void Flip() {
+    KWindow::flipBackBuffer(false);
+    if (!KWindow::hasFocus())
+        Plat_Sleep(kBackgroundFrameMs);
+}
+
 // A quit request counts once per press: Ctrl+Q held down raises one on every frame, and
 // only one that comes after a frame without any can confirm dropping unsaved changes.
 static void TakeQuit(EditorState &s) {
@@ -109,7 +120,7 @@ void EditorApp_Frame(EditorState &s) {
     Editor_ProvePoll(s.prove);
     ShowTitle(s);
     Draw(s);
-    Flip_Screen();
+    Flip();
     TakeQuit(s);
 }
 

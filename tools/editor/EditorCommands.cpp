@@ -4,6 +4,7 @@
 #include "tools/editor/EditorCommands.h"
 #include "tools/editor/EditorFiles.h"
 #include "tools/editor/EditorHelp.h"
+#include "tools/editor/EditorPanel.h"
 #include "tools/editor/EditorPlay.h"
 #include "tools/editor/EditorPrompt.h"
 #include "tools/editor/EditorView.h"
@@ -140,23 +141,34 @@ static void MoveDown(EditorState &s, int fine) { MoveBy(s, fine, 0, 1); }
 
 static void StepDesign(EditorState &s, int step) { Editor_BrushStepDesign(s.brush, step); }
 
+// What a change of strength or bonus was made to: "brush" or "3 bricks".
+static std::string Changed(const EditorState &s) {
+    const size_t n = s.doc.selection.size();
+    return n == 0 ? "brush" : n == 1 ? "1 brick" : std::to_string(n) + " bricks";
+}
+
 static void StepStrength(EditorState &s, int step) {
     if (s.doc.selection.empty()) {
         Editor_BrushSetStrength(s.brush, Editor_BrushStrength(s.brush) + step);
+        Editor_Say(s, "brush: strength " + EditorPanel_StrengthText(Editor_BrushStrength(s.brush)));
         return;
     }
     Editor_ChangeBricks(s.doc, s.doc.selection, [step](forge::PlacedBrick &b) {
         b.strength = Editor_StrengthInClass(b.design, b.strength + step);
     });
+    const std::vector<std::string> shown = EditorPanel_BrushLines(s);
+    Editor_Say(s, Changed(s) + ": " + shown[2]);
 }
 
 static void StepBonus(EditorState &s, int step) {
     if (s.doc.selection.empty()) {
         s.brush.bonus = Editor_StepBonus(s.brush.bonus, step);
+        Editor_Say(s, "brush: bonus " + EditorPanel_BonusName(s.brush.bonus));
         return;
     }
     const int bonus = Editor_StepBonus(s.doc.plan.bricks[s.doc.selection.front()].bonus, step);
     Editor_ChangeBricks(s.doc, s.doc.selection, [bonus](forge::PlacedBrick &b) { b.bonus = bonus; });
+    Editor_Say(s, Changed(s) + ": bonus " + EditorPanel_BonusName(bonus));
 }
 
 // The name after `current` in a list of names (wrapping).

@@ -92,8 +92,10 @@ void checkFastBalls(const LevelPlan &p, Problems &out) {
 }
 
 void checkSettings(const LevelPlan &p, Problems &out) {
-    if (!inList(p.island, kIslands, kIslandCount))
+    if (!inList(p.island, kIslands, kIslandCount)) {
         settingProblem(p, "island", "island '" + p.island + "' is not one of the forge's islands", out);
+        out.back().stopsGame = true;   // the game has no picture to show
+    }
     if (!inList(p.music, kLevelTunes, kLevelTuneCount))
         settingProblem(p, "music", "music '" + p.music + "' is not one of the level tunes", out);
     checkPhysics(p, out);
@@ -135,6 +137,7 @@ void checkCount(const LevelPlan &p, Problems &out) {
     for (size_t i = kMaxBricks; i < p.bricks.size(); ++i)
         extra.push_back(static_cast<int>(i));
     brickProblem(p, extra, std::to_string(p.bricks.size()) + " bricks; a level holds at most 200", out);
+    out.back().stopsGame = true;   // the map has no room for them
 }
 
 void checkSomethingToBreak(const LevelPlan &p, Problems &out) {

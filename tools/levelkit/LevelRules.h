@@ -75,6 +75,7 @@ struct LevelProblem {
     std::vector<int> bricks;
     std::string setting;   // "island", "music", "gravity", "maxspeed", "increment" or ""
     std::string text;
+    bool stopsGame = false;   // the game cannot play the level at all (the others make it play badly)
 };
 
 // Every fault of the level, in the order the checks find them; empty when it is sound.
