@@ -565,6 +565,14 @@ TEST_F(EditorScreen, PaintingNeverPlacesABrickPastTheWallsEdge) {
     EXPECT_GT(s.doc.plan.bricks.size(), before) << "the stroke placed what fits";
     for (const forge::PlacedBrick &b : s.doc.plan.bricks)
         EXPECT_TRUE(forge::insideWall(b)) << b.left << "," << b.top;
+
+    std::vector<forge::PlacedBrick> more;   // up to the most a level holds, below the wall
+    for (size_t i = s.doc.plan.bricks.size(); i < 200; ++i)
+        more.push_back(brick("short_red", 180, 1000 + 20 * static_cast<int>(i)));
+    Editor_AddBricks(s.doc, more, false);
+    click(300, 100);
+    EXPECT_EQ(s.doc.plan.bricks.size(), 200u);
+    EXPECT_EQ(s.ui.message, "a level holds at most 200 bricks: not placed");
 }
 
 TEST_F(EditorScreen, InTheBackgroundTheEditorGoesOnShowingItsOwnView) {

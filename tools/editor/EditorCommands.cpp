@@ -248,10 +248,10 @@ static const EditorCommand kCommands[] = {
     {KEY_F2, MOD_NONE, "F2", "list every problem of the level", ToggleProblemList, 0},
     {KEY_TAB, MOD_NONE, "Tab", "the level alone, as the game shows it", ToggleClean, 0},
     {KEY_G, MOD_NONE, "G", "snap to the 20-pixel grid on or off", ToggleSnap, 0},
-    {KEY_N, MOD_CTRL, "Ctrl+N", "new level (twice over unsaved changes)", NewLevel, 0},
-    {KEY_O, MOD_CTRL, "Ctrl+O", "open a level source (twice over unsaved changes)", Open, 0},
+    {KEY_N, MOD_CTRL, "Ctrl+N", "new level (pressed twice over unsaved changes)", NewLevel, 0},
+    {KEY_O, MOD_CTRL, "Ctrl+O", "open: pick or type a path (twice over unsaved changes)", Open, 0},
     {KEY_S, MOD_CTRL, "Ctrl+S", "save the level source", Save, 0},
-    {KEY_S, MOD_CTRL_SHIFT, "Ctrl+Shift+S", "save under another name", SaveAs, 0},
+    {KEY_S, MOD_CTRL_SHIFT, "Ctrl+Shift+S", "save under another name or path (~ is home)", SaveAs, 0},
     {KEY_E, MOD_CTRL, "Ctrl+E", "export the map beside the source (.map)", ExportMap, 0},
     {KEY_Z, MOD_CTRL, "Ctrl+Z", "undo", Undo, 0},
     {KEY_Y, MOD_CTRL, "Ctrl+Y", "redo", Redo, 0},
@@ -313,6 +313,8 @@ void Editor_PlaceBrush(EditorState &s, int x, int y) {
     if (!forge::insideWall(b))
         Editor_Say(s, std::string("a ") + forge::kBrickDesigns[b.design].name +
                           " here would reach past the wall's edge: not placed");
+    else if (s.doc.plan.bricks.size() >= static_cast<size_t>(forge::kMaxBricks))
+        Editor_Say(s, "a level holds at most " + std::to_string(forge::kMaxBricks) + " bricks: not placed");
     else if (Editor_HasRoom(s.doc.plan, b))
         Editor_AddBricks(s.doc, {b}, false);
 }

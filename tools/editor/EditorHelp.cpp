@@ -26,7 +26,7 @@ std::vector<std::string> EditorHelp_Lines() {
     for (int i = 0; i < count; ++i)
         if (commands[i].keys)
             lines.push_back(EditorText_Fit(commands[i].keys, kKeyCells) + commands[i].does);
-    lines.push_back(EditorText_Fit("Ctrl+Q", kKeyCells) + "quit (twice over unsaved changes)");
+    lines.push_back(EditorText_Fit("Ctrl+Q", kKeyCells) + "quit (pressed twice over unsaved changes)");
     return lines;
 }
 

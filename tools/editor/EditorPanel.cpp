@@ -171,12 +171,6 @@ static void DrawBrush(const EditorState &s) {
     }
 }
 
-static std::string Number(float v) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
-    return text;
-}
-
 // The settings, each in the alert colour when a problem is about it.
 static void DrawSettings(const EditorState &s) {
     const forge::LevelPlan &p = s.doc.plan;
@@ -185,8 +179,8 @@ static void DrawSettings(const EditorState &s) {
         std::string text;
     } settings[] = {
         {"island", "island " + p.island}, {"music", "tune " + p.music},
-        {"gravity", "gravity " + Number(p.gravity)}, {"maxspeed", "top speed " + Number(p.maxSpeed)},
-        {"increment", "increment " + Number(p.increment)},
+        {"gravity", "gravity " + forge::numberText(p.gravity)}, {"maxspeed", "top speed " + forge::numberText(p.maxSpeed)},
+        {"increment", "increment " + forge::numberText(p.increment)},
     };
     int x = 0;
     for (const auto &setting : settings)

@@ -26,6 +26,16 @@ const char *bonusWord(int kind) {
 
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
+std::string numberText(float v) {
+    char text[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(v));
+        if (std::strtof(text, nullptr) == v)
+            break;
+    }
+    return text;
+}
+
 namespace {
 
 constexpr int kCell = kDefaultCell;
@@ -38,17 +48,6 @@ using Kind = std::tuple<int, int, int>;   // design, strength, bonus
 using Cell = std::pair<int, int>;
 
 Kind kindOf(const PlacedBrick &b) { return {b.design, b.strength, b.bonus}; }
-
-// The shortest decimal text that reads back as exactly `v`.
-std::string number(float v) {
-    char text[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(v));
-        if (std::strtof(text, nullptr) == v)
-            break;
-    }
-    return text;
-}
 
 std::string strengthAndBonus(const PlacedBrick &b) {
     return std::to_string(b.strength) + (b.bonus == kNoBonus ? "" : std::string("  ") + bonusWord(b.bonus));
@@ -238,8 +237,8 @@ std::string settingsText(const LevelPlan &p) {
     for (const std::string &note : p.notes)
         text += note + "\n";
     return text + settingLine(p, "island", p.island) + settingLine(p, "music", p.music) +
-           settingLine(p, "gravity", number(p.gravity)) + settingLine(p, "maxspeed", number(p.maxSpeed)) +
-           settingLine(p, "increment", number(p.increment));
+           settingLine(p, "gravity", numberText(p.gravity)) + settingLine(p, "maxspeed", numberText(p.maxSpeed)) +
+           settingLine(p, "increment", numberText(p.increment));
 }
 
 std::string closingText(const LevelPlan &p) {

@@ -18,6 +18,9 @@ std::string writeLevelSource(const LevelPlan &plan);
 // source format has no word for.
 const char *bonusWord(int kind);
 
+// The shortest decimal text that reads back as exactly `v` ("0.021", never "0.021000002").
+std::string numberText(float v);
+
 // a / b rounded down (towards minus infinity), for b > 0.
 int floorDiv(int a, int b);
 
