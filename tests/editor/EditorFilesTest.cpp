@@ -6,6 +6,7 @@
 #include "tests/editor/EditorFixtures.h"
 #include "tests/support/TempFolder.h"
 #include "tools/editor/EditorFiles.h"
+#include "tools/editor/EditorSelect.h"
 #include "tools/levelkit/LevelRules.h"
 #include "tools/levelkit/LevelWriter.h"
 #include "tools/levelkit/MapWriter.h"
@@ -177,10 +178,15 @@ TEST(EditorFiles, AnEditedSourceKeepsItsCommentsKeysAndShortNumbers) {
     ASSERT_TRUE(Editor_OpenFile(doc, dir.file("castle.lvl"), error)) << error;
     Editor_SetPhysics(doc, 0.021f, doc.plan.maxSpeed, doc.plan.increment);
     Editor_RemoveBricks(doc, {0});
+    Editor_Select(doc, {3});   // the stone, copied: the copy has no comment of its own
+    EditorClipboard clip;
+    ASSERT_TRUE(Editor_Copy(doc, clip));
+    ASSERT_TRUE(Editor_Paste(doc, clip, 600, 200));
     ASSERT_TRUE(Editor_SaveFile(doc, dir.file("castle.lvl"), error)) << error;
     const std::string text = testsupport::readFileText(dir.file("castle.lvl"));
     for (const char *kept : {"# Castle\n", "island    island1.bmp  # sand\n", "gravity   0.021\n",
-                             "key X plank_red     1  # the front row\n", "place stone 600 300 999  # corner\n"})
+                             "key X plank_red     1  # the front row\n", "place stone 600 300 999  # corner\n",
+                             "place stone 600 200 999\n"})
         EXPECT_NE(text.find(kept), std::string::npos) << kept << " in\n" << text;
 }
 

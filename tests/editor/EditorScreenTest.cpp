@@ -470,6 +470,12 @@ TEST_F(EditorScreen, PromptsTakeATypedPathAndChangeFolder) {
     press({KEY_LCONTROL, KEY_LSHIFT, KEY_S});
     for (int i = 0; i < 8; ++i)
         press({KEY_BACKSPACE});
+    for (EKeyboardLayout k : {KEY_SLASH, KEY_G, KEY_O, KEY_N, KEY_E, KEY_SLASH, KEY_X, KEY_RETURN})
+        press({k});
+    EXPECT_NE(s.ui.message.find("/gone/x.lvl: cannot write"), std::string::npos) << s.ui.message;
+    EXPECT_EQ(s.ui.prompt.kind, PROMPT_SAVE_AS) << "a save that fails leaves the prompt up for another path";
+    for (int i = 0; i < 7; ++i)
+        press({KEY_BACKSPACE});
     for (EKeyboardLayout k : {KEY_SLASH, KEY_M, KEY_I, KEY_N, KEY_E})
         press({k});
     frame(pointerX, pointerY, false, {KEY_LSHIFT, KEY_GRAVE});

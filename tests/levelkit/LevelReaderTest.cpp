@@ -159,6 +159,10 @@ TEST(LevelReader, AnEditedLevelWrittenBackKeepsItsCommentsAndKeySymbols) {
                              "grid 178 40\n"
                              "|QQQQQQQQQ|\n"
                              "end\n"
+                             "# an empty grid's note\n"
+                             "grid 400 300\n"
+                             "|....|\n"
+                             "end\n"
                              "# the guard\n"
                              "place stone 700 300 999   # keeps the corner\n"
                              "# a lone brick that goes\n"
@@ -171,7 +175,7 @@ TEST(LevelReader, AnEditedLevelWrittenBackKeepsItsCommentsAndKeySymbols) {
     plan.bricks.push_back(testsupport::brick("plank", 238, 100, 2, 8));
     plan.bricks.push_back(testsupport::brick("plank", 298, 100, 2, 8));
     const std::string written = forge::writeLevelSource(plan);
-    for (const char *kept : {"# Heading note\n", "island    island1.bmp  # the first island\n", "# the red row\n",
+    for (const char *kept : {"# Heading note\n", "# an empty grid's note\n# the guard\n", "island    island1.bmp  # the first island\n", "# the red row\n",
                              "key Q plank_red     1  # red for the front\n", "# the guard\n",
                              "place stone 700 300 999  # keeps the corner\n", "# the end of the level\n",
                              "key Z plank         2  gun\n", "|QQQQQQQQQ|\n", "|ZZZZZZZZZ|\n"})

@@ -54,12 +54,11 @@ void Editor_Open(EditorState &s, const std::string &path) {
                       ": not opened");
 }
 
-void Editor_SaveAs(EditorState &s, const std::string &path) {
+bool Editor_SaveAs(EditorState &s, const std::string &path) {
     std::string error;
-    if (Editor_SaveFile(s.doc, path, error))
-        Editor_Say(s, "saved " + path);
-    else
-        Editor_Say(s, error);
+    const bool saved = Editor_SaveFile(s.doc, path, error);
+    Editor_Say(s, saved ? "saved " + path : error);
+    return saved;
 }
 
 static void Save(EditorState &s, int) {

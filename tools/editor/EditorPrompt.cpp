@@ -165,8 +165,8 @@ static void FinishSaveAs(EditorState &s) {
         Editor_Say(s, Editor_FileName(path) + " exists: Return again replaces it, Escape keeps it");
         return;
     }
-    p.kind = PROMPT_NONE;
-    Editor_SaveAs(s, path);
+    if (Editor_SaveAs(s, path))   // else the prompt stays for another path
+        p.kind = PROMPT_NONE;
 }
 
 void EditorPrompt_Key(EditorState &s, EKeyboardLayout key, bool shift) {

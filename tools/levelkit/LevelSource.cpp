@@ -324,6 +324,12 @@ LineRead nextLine(std::streambuf &in, std::string &line, size_t &readSoFar) {
     return LINE_READ;
 }
 
+void keepUnplacedComment(Reader &r, const SourceComment &c) {
+    r.pending.insert(r.pending.begin(), c.before.begin(), c.before.end());
+    if (!c.after.empty())
+        r.pending.insert(r.pending.begin() + static_cast<long>(c.before.size()), c.after);
+}
+
 // One line outside a grid.
 void readLine(Reader &r, const std::string &raw, GridBlock &grid, bool &inGrid) {
     LevelPlan &plan = *r.plan;
@@ -398,6 +404,8 @@ bool readLevel(std::istream &in, const std::string &source, LevelPlan &plan, std
         if (w.size() == 1 && w[0] == "end") {
             inGrid = false;
             placeRows(r, grid, grid.rows.size());
+            if (!grid.commentGiven)   // an empty grid's comments go to what comes next
+                keepUnplacedComment(r, grid.comment);
         } else {
             readGridRow(r, raw, grid);
         }
