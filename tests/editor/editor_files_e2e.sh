@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real level editor keeping a designer's work, driven from outside: opened on a level
 # whose folder does not exist, Ctrl+S cannot save it there, so Save As takes a typed path
-# in the home folder ("~/levels/mine") and saves it; Ctrl+Q held down over unsaved
-# changes does not quit (only a new press confirms), and pressed anew it does.
+# in the home folder ("~/levels/mine") and saves it; Open takes a typed path into a
+# sub-folder; Ctrl+Q held down over unsaved changes does not quit (only a new press
+# confirms), and pressed anew it does.
 # Usage: editor_files_e2e.sh <build dir>
 set -euo pipefail
 build=$1
@@ -15,7 +16,8 @@ work=$(mktemp -d /tmp/zumbo-editor-files-XXXXXX)
 trap 'rm -rf "$game" "$work"' EXIT
 cp "$build/zumbo_editor" "$build/zumbo_prove" "$game/"
 export HOME="$work/home"
-mkdir -p "$HOME/levels"
+mkdir -p "$HOME/levels/old"
+cp "$(dirname "$0")/../../tools/levels/01-first-light.lvl" "$HOME/levels/old/castle.lvl"
 paper=24160a   # the editor panel's paper (tools/editor/EditorSheet.h)
 
 win=""
@@ -44,12 +46,26 @@ for _ in $(seq 20); do [ -s "$HOME/levels/mine.lvl" ] && break; sleep 0.25; done
 [ -s "$HOME/levels/mine.lvl" ] || e2e_fail "Save As did not save under the typed path ~/levels/mine"
 saved=$(cat "$HOME/levels/mine.lvl")
 
-e2e_click "$win" $((500 * scale)) $((160 * scale)); sleep 0.3   # an unsaved change
+e2e_key ctrl+o; sleep 0.3
+xdotool type --delay 120 '~/levels/old/castle.lvl'
+sleep 0.3
+e2e_key Return
+for _ in $(seq 20); do
+  xdotool search --onlyvisible --name 'level editor - castle.lvl$' >/dev/null 2>&1 && break
+  sleep 0.25
+done
+xdotool search --onlyvisible --name 'level editor - castle.lvl$' >/dev/null 2>&1 ||
+  e2e_fail "Open did not open the typed path ~/levels/old/castle.lvl"
+
+e2e_click "$win" $((500 * scale)) $((330 * scale)); sleep 0.3   # an unsaved change
+xdotool search --onlyvisible --name 'castle.lvl \*$' >/dev/null 2>&1 || e2e_fail "the click made no change to quit over"
 xdotool keydown ctrl+q; sleep 0.8; xdotool keyup ctrl+q
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || e2e_fail "Ctrl+Q held down quit over unsaved changes"
+cmp -s "$HOME/levels/old/castle.lvl" "$(dirname "$0")/../../tools/levels/01-first-light.lvl" ||
+  e2e_fail "the opened level's file changed"
 [ "$(cat "$HOME/levels/mine.lvl")" = "$saved" ] || e2e_fail "the saved level changed"
 e2e_key ctrl+q
 e2e_wait_exit "$pid" 20
 [ "$e2e_status" = 0 ] || e2e_fail "Ctrl+Q pressed anew did not quit: $e2e_status"
-echo "editor: saved under a typed path in the home folder; Ctrl+Q held did not quit, pressed anew it did"
+echo "editor: saved and opened typed paths in the home folder; Ctrl+Q held did not quit, pressed anew it did"
