@@ -1,5 +1,6 @@
 // Whole files written so that a reader never sees half of one: the bytes go to a
-// temporary file beside the target, are flushed to the disk and renamed over it.
+// temporary file beside the target, are flushed to the disk and renamed over it; what a
+// write cut short left behind is found by its name and removed.
 // Needs: engine/files (the atomic write itself).
 #pragma once
 #include <cstddef>

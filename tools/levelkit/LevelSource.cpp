@@ -1,5 +1,9 @@
 // Reader of the level sources: directives, the brick key, grids of symbols and
-// single placed bricks. Every complaint names the file and line it comes from.
+// single placed bricks, read line by line from a stream. Every complaint names the file
+// and line it comes from; a faulty line is left out and the reading goes on, so one
+// reading finds every fault. A grid's rows become bricks as soon as the rows below them
+// that a brick could reach are read, so a source past the bricks a level holds is
+// stopped where it goes over. Comments are kept with the line they stand before or end.
 #include "tools/levelkit/LevelSource.h"
 #include "tools/forge/common/BrickDesigns.h"
 #include "tools/levelkit/BonusKinds.h"

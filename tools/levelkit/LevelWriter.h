@@ -1,6 +1,7 @@
 // A level plan written back as a level source, the way a person writes one: the heading
 // notes, the settings, a key per kind of brick, grids for the bricks that sit on 20-pixel
-// cells, place lines for the rest. Reading the text back gives the same plan, bricks in
+// cells, place lines for the rest. What the plan kept of its own source stays: the
+// comments of its settings, keys and bricks, and its keys' symbols. Reading the text back gives the same plan, bricks in
 // the same order, so it compiles to the same map bytes.
 // Needs: the level kit's reader, the brick designs and the bonus kinds.
 #pragma once
