@@ -23,7 +23,6 @@ const NumberGlyph characters[NB_GLYPHS] = {
     GlyphOfSheet(6), GlyphOfSheet(7), GlyphOfSheet(8), GlyphOfSheet(9), GlyphOfSheet(10),
 };
 
-static const int kStartLives = 3;
 static const int kStartTimeBonus = 999;
 static const int kFramesPerBonusPoint = 70;   // one point every 71 frames
 static const int kGlyphSheetX = SpriteRects::kGlyphBaseX;
@@ -32,7 +31,7 @@ static const int kGlyphHeight = SpriteRects::kGlyphBottom - SpriteRects::kGlyphT
 
 void Player_ResetPlayer() {
     Player_ResetStatus();
-    playerInfo.lives = kStartLives;
+    playerInfo.lives = PLAYER_START_LIVES;
     playerInfo.timeBonus = kStartTimeBonus;
     playerInfo.score = 0;
 }

@@ -27,6 +27,8 @@ struct NumberGlyph {
 
 #define NB_GLYPHS 11
 
+constexpr int32_t PLAYER_START_LIVES = 3;   // the lives a game starts with
+
 extern PlayerInfo playerInfo;
 extern int16_t statusTick;
 extern const NumberGlyph characters[NB_GLYPHS];

@@ -22,7 +22,7 @@ struct Fault {
 const Fault kFaults[] = {
     {"brick outside the wall", [](forge::LevelPlan &p) { p.bricks[2].left = 760; }, "leaves the wall area", {2}, ""},
     {"brick below the wall", [](forge::LevelPlan &p) { p.bricks[3].top = 350; }, "leaves the wall area", {3}, ""},
-    {"two bricks overlap", [](forge::LevelPlan &p) { p.bricks[1].left = 200; }, "overlaps the brick", {1, 0}, ""},
+    {"two bricks overlap", [](forge::LevelPlan &p) { p.bricks[1].left = 200; }, "brick overlaps the plank_red at 178,40", {1, 0}, ""},
     {"look does not match strength", [](forge::LevelPlan &p) { p.bricks[3].strength = 20; },
      "does not look like a brick of strength 20", {3}, ""},
     {"strength beyond stone", [](forge::LevelPlan &p) { p.bricks[3].strength = 1200; }, "outside 0..999", {3}, ""},

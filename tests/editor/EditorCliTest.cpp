@@ -21,8 +21,8 @@ struct CliRun {
     EditorOptions options;
 };
 
-CliRun run(std::vector<std::string> args) {
-    args.insert(args.begin(), "zumbo_editor");
+CliRun run(std::vector<std::string> args, const std::string &program = "zumbo_editor") {
+    args.insert(args.begin(), program);
     std::vector<const char *> argv;
     for (const std::string &a : args)
         argv.push_back(a.c_str());
@@ -47,7 +47,27 @@ TEST(EditorCli, CheckPrintsEveryProblemWithItsFileAndLine) {
     EXPECT_EQ(r.out, bad + ":6: plank at 160,40 leaves the wall area (x 170..786, y 0..380)\n" + bad +
                          ":7: stone does not look like a brick of strength 20 (stone for 999, metal for 900..998, "
                          "iron bands for 51..899, wood below)\n" +
-                         bad + ":8: brick overlaps the brick of line 7\n");
+                         bad + ":8: brick overlaps the stone at 300,40\n");
+}
+
+TEST(EditorCli, CheckListsEverySyntaxFaultOfAFileInOneRun) {
+    TempFolder dir;
+    const std::string bad = dir.file("six.lvl");
+    testsupport::writeFileText(bad, "island island1.bmp\nmusic tune1.ogg\ngravity fast\nmaxspeed 4\nincrement 0.1\n"
+                                    "key p plank\n"
+                                    "place plank 200 40\n"
+                                    "grid\n|pp|\nend\n"
+                                    "place crate 300 40 1 sometimes\n"
+                                    "ceiling 3\n");
+    const CliRun r = run({"--check", bad});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, bad + ":3: gravity value 'fast' is not a number\n" +
+                         bad + ":6: key needs: key <symbol> <design> <strength> [bonus]\n" +
+                         bad + ":7: place needs: place <design> <x> <y> <strength> [bonus]\n" +
+                         bad + ":9: column 1: symbol 'p' has no key\n" +
+                         bad + ":11: unknown bonus 'sometimes'\n" +
+                         bad + ":12: unknown line 'ceiling' (expected island, music, gravity, maxspeed, increment, "
+                               "key, grid or place)\n");
 }
 
 TEST(EditorCli, CheckOfSoundSourcesIsQuietAndAnUnreadableOneSaysWhere) {
@@ -79,6 +99,36 @@ TEST(EditorCli, ExportWritesTheMapOnlyForASoundSource) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("bad.map")));
 }
 
+TEST(EditorCli, ExportNeverWritesOverASourceOrAnotherFile) {
+    TempFolder dir;
+    const std::string sound = testsupport::readFileText(editortest::shippedSources().front());
+    for (const char *name : {"a.lvl", "b.lvl"})
+        testsupport::writeFileText(dir.file(name), sound);
+    testsupport::writeFileText(dir.file("readme"), "my notes\n");
+    struct Case {
+        const char *map;
+        const char *says;
+    };
+    const Case cases[] = {
+        {"a.lvl", "that is the level's own source: not replaced by its map"},
+        {"b.lvl", "the file is not a level map (a level source?): not replaced"},
+        {"readme", "the file is not a level map (a level source?): not replaced"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.map);
+        const std::string before = testsupport::readFileText(dir.file(c.map));
+        const CliRun r = run({"--export", dir.file("a.lvl"), dir.file(c.map)});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, dir.file(c.map) + ": " + c.says + "\n");
+        EXPECT_EQ(testsupport::readFileText(dir.file(c.map)), before);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3) << "nothing else written";
+    }
+    const CliRun first = run({"--export", dir.file("a.lvl"), dir.file("a.map")});
+    ASSERT_EQ(first.status, 0) << first.err;
+    const CliRun again = run({"--export", dir.file("b.lvl"), dir.file("a.map")});
+    EXPECT_EQ(again.status, 0) << "a level map is replaced: " << again.err;
+}
+
 TEST(EditorCli, ExportSetWritesAFolderTheGameCanPlay) {
     TempFolder dir;
     const std::vector<std::string> shipped = editortest::shippedSources();
@@ -98,6 +148,16 @@ TEST(EditorCli, TheWindowOpensOnOneSourceOrNone) {
     EXPECT_EQ(one.status, -1);
     EXPECT_EQ(one.options.source, "castle.lvl");
     EXPECT_EQ(run({"--help"}).status, 0);
+}
+
+TEST(EditorCli, TheUsageNamesTheProgramAsItWasStarted) {
+    const CliRun installed = run({"--help"}, "/usr/games/zumborumble-editor");
+    EXPECT_EQ(installed.status, 0);
+    EXPECT_EQ(installed.out, "usage: zumborumble-editor [SOURCE]\n"
+                             "       zumborumble-editor --check SOURCE...\n"
+                             "       zumborumble-editor --export SOURCE MAP\n"
+                             "       zumborumble-editor --export-set FOLDER SOURCE...\n");
+    EXPECT_EQ(run({"--check"}, "./zumbo_editor").err.rfind("usage: zumbo_editor [SOURCE]\n", 0), 0u);
 }
 
 TEST(EditorCli, MistakesGetTheUsage) {

@@ -69,8 +69,29 @@ TEST(EditorProve, ProgressIsReadWhileTheChildRunsAndItsResultAtTheEnd) {
     EXPECT_EQ(prove.child, -1);
     EXPECT_FALSE(std::filesystem::exists(map)) << "the map handed to the child is removed";
     EXPECT_TRUE(prove.mapPath.empty()) << "and forgotten: a later stop removes nothing of that name";
-    EXPECT_EQ(Editor_ProveText(prove, 7), "proven: finished in 5120 frames, 1 life lost, score 870");
-    EXPECT_EQ(Editor_ProveText(prove, 8), "proven: finished in 5120 frames, 1 life lost, score 870 (before the last change)");
+    EXPECT_EQ(Editor_ProveText(prove), "proven: cleared in 1:25 of play, 1 of the player's 3 lives lost: fair (score 870)");
+    Editor_ProveFollow(prove, 7);
+    EXPECT_EQ(prove.state, PROVE_FINISHED) << "its own level's result stays";
+    Editor_ProveFollow(prove, 8);
+    EXPECT_EQ(prove.state, PROVE_IDLE) << "the level changed: the result is gone";
+    EXPECT_EQ(Editor_ProveText(prove), "");
+}
+
+TEST(EditorProve, AClearedLevelGetsAVerdictFromTheLivesLost) {
+    const std::pair<int, const char *> cases[] = {
+        {0, "proven: cleared in 2:00 of play, no life lost: easy going (score 10)"},
+        {2, "proven: cleared in 2:00 of play, 2 of the player's 3 lives lost: hard (score 10)"},
+        {3, "proven: cleared in 2:00 of play, 3 lives lost, the player has 3: a player would lose the game here "
+            "(score 10)"},
+    };
+    for (const auto &[lives, text] : cases) {
+        EditorProve prove;
+        prove.state = PROVE_FINISHED;
+        prove.frames = 7200;
+        prove.livesLost = lives;
+        prove.score = 10;
+        EXPECT_EQ(Editor_ProveText(prove), text);
+    }
 }
 
 TEST(EditorProve, EveryOtherEndIsSaidAsItIs) {
@@ -83,7 +104,7 @@ TEST(EditorProve, EveryOtherEndIsSaidAsItIs) {
     };
     const Case cases[] = {
         {"budget spent", "echo 'unfinished frames=200000 lives=9 score=40'\nexit 1\n", PROVE_UNFINISHED,
-         "not proven: unfinished after 200000 frames, 9 lives lost"},
+         "not proven: the game's player could not clear it in 55:33 of play (9 lives lost)"},
         {"child's own error", "echo 'error the map cannot be loaded'\nexit 2\n", PROVE_FAILED,
          "prove it failed: the map cannot be loaded"},
         {"child dies early", "echo 'progress frames=2000 lives=0'\nkill -9 $$\n", PROVE_FAILED,
@@ -95,28 +116,39 @@ TEST(EditorProve, EveryOtherEndIsSaidAsItIs) {
         ASSERT_TRUE(Editor_ProveStart(prove, fakeProver(dir, "p", c.body), dir.path(), editortest::soundLevel(), 1));
         pollToEnd(prove);
         EXPECT_EQ(prove.state, c.state);
-        EXPECT_EQ(Editor_ProveText(prove, 1), c.text);
+        EXPECT_EQ(Editor_ProveText(prove), c.text);
     }
     EditorProve missing;
     EXPECT_FALSE(Editor_ProveStart(missing, dir.file("no-such-prover"), dir.path(), editortest::soundLevel(), 1));
     EXPECT_EQ(missing.state, PROVE_FAILED);
-    EXPECT_NE(Editor_ProveText(missing, 1).find("could not be started"), std::string::npos);
+    EXPECT_NE(Editor_ProveText(missing).find("could not be started"), std::string::npos);
 }
 
 TEST(EditorProve, ARunningChildIsStoppedAndForgotten) {
-    TempFolder dir;
-    EditorProve prove;
-    ASSERT_TRUE(Editor_ProveStart(prove, fakeProver(dir, "slow", "echo 'progress frames=2000 lives=0'\nexec sleep 60\n"),
-                                  dir.path(), editortest::soundLevel(), 1));
-    const pid_t child = prove.child;
-    const std::string map = prove.mapPath;
-    Editor_ProvePoll(prove);
-    Editor_ProveStop(prove);
-    EXPECT_EQ(prove.state, PROVE_IDLE);
-    EXPECT_EQ(prove.child, -1);
-    EXPECT_NE(kill(child, 0), 0) << "the child is gone";
-    EXPECT_FALSE(std::filesystem::exists(map));
-    EXPECT_EQ(Editor_ProveText(prove, 1), "");
+    const std::pair<const char *, void (*)(EditorProve &)> stops[] = {
+        {"stopped", [](EditorProve &p) { Editor_ProveStop(p); }},
+        {"the level changed", [](EditorProve &p) {
+             Editor_ProveFollow(p, 1);
+             ASSERT_EQ(p.state, PROVE_RUNNING) << "its own level: it runs on";
+             Editor_ProveFollow(p, 2);
+         }},
+    };
+    for (const auto &[what, stop] : stops) {
+        SCOPED_TRACE(what);
+        TempFolder dir;
+        EditorProve prove;
+        ASSERT_TRUE(Editor_ProveStart(prove, fakeProver(dir, "slow", "echo 'progress frames=2000 lives=0'\nexec sleep 60\n"),
+                                      dir.path(), editortest::soundLevel(), 1));
+        const pid_t child = prove.child;
+        const std::string map = prove.mapPath;
+        Editor_ProvePoll(prove);
+        stop(prove);
+        EXPECT_EQ(prove.state, PROVE_IDLE);
+        EXPECT_EQ(prove.child, -1);
+        EXPECT_NE(kill(child, 0), 0) << "the child is gone";
+        EXPECT_FALSE(std::filesystem::exists(map));
+        EXPECT_EQ(Editor_ProveText(prove), "");
+    }
 }
 
 TEST(EditorProve, TheRealProverPlaysTheLevelAsFromATerminal) {
@@ -126,7 +158,7 @@ TEST(EditorProve, TheRealProverPlaysTheLevelAsFromATerminal) {
     EditorProve prove;
     ASSERT_TRUE(Editor_ProveStart(prove, ZUMBO_PROVE_TOOL, ZUMBO_TEST_GAME_DIR, plan, 1));
     pollToEnd(prove);
-    ASSERT_EQ(prove.state, PROVE_FINISHED) << Editor_ProveText(prove, 1);
+    ASSERT_EQ(prove.state, PROVE_FINISHED) << Editor_ProveText(prove);
     EXPECT_GT(prove.frames, 0);
 
     const std::string command = std::string(ZUMBO_PROVE_TOOL) + " " + ZUMBO_TEST_GAME_DIR + " " +

@@ -10,11 +10,13 @@
 #include "engine/KInput.h"
 #include "engine/KMiscTools.h"
 #include "engine/platform/Headless.h"
+#include "tests/editor/EditorFixtures.h"
 #include "tests/support/GameDir.h"
 #include "tests/support/TempFolder.h"
 #include "tools/editor/EditorApp.h"
 #include "tools/editor/EditorSheet.h"
 #include "tools/forge/common/BrickDesigns.h"
+#include "tools/levelkit/LevelWriter.h"
 
 class EditorScreen : public ::testing::Test {
 protected:
@@ -36,6 +38,14 @@ protected:
         opened = true;
         ASSERT_TRUE(EditorApp_Open(s, options));
         frame();
+    }
+
+    // A sound level's source in the test's folder, opened; its path.
+    std::string openSoundSource() {
+        const std::string source = folder.file("kept.lvl");
+        testsupport::writeFileText(source, forge::writeLevelSource(editortest::soundLevel()));
+        open(source);
+        return source;
     }
 
     // One frame of the editor seeing the pointer at (x, y), the button and these keys held.

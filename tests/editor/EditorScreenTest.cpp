@@ -164,8 +164,6 @@ TEST_F(EditorScreen, EveryProblemIsMarkedOnItsBrickAndTheStatusLineListsIt) {
         << "the problem list's second entry";
     press({KEY_ESCAPE});
     EXPECT_FALSE(s.ui.problemList);
-    press({KEY_T});
-    EXPECT_EQ(s.ui.message, "test-play: the level has problems to mend first (F2 lists them)");
     press({KEY_P});
     EXPECT_EQ(s.prove.state, PROVE_IDLE) << "an unsound level is never played";
 }
@@ -315,11 +313,16 @@ TEST_F(EditorScreen, ProveItRunsInTheBackgroundWhileTheEditorDraws) {
         ++frames;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    EXPECT_EQ(s.prove.state, PROVE_FINISHED) << Editor_ProveText(s.prove, s.doc.revision);
+    EXPECT_EQ(s.prove.state, PROVE_FINISHED) << Editor_ProveText(s.prove);
     EXPECT_GT(frames, 1) << "the editor went on drawing frames meanwhile";
-    EXPECT_EQ(Editor_ProveText(s.prove, s.doc.revision).rfind("proven: finished in ", 0), 0u);
+    EXPECT_EQ(Editor_ProveText(s.prove).rfind("proven: cleared in ", 0), 0u);
     press({KEY_F6});
-    EXPECT_NE(Editor_ProveText(s.prove, s.doc.revision).find("(before the last change)"), std::string::npos);
+    EXPECT_EQ(Editor_ProveText(s.prove), "") << "an edit clears the result of the level before it";
+    press({KEY_P});
+    ASSERT_EQ(s.prove.state, PROVE_RUNNING);
+    press({KEY_LCONTROL, KEY_N});
+    press({KEY_LCONTROL, KEY_N});   // over unsaved changes, asked twice
+    EXPECT_EQ(s.prove.state, PROVE_IDLE) << "a new level stops the proof of the old one";
 }
 
 TEST_F(EditorScreen, QuittingWithUnsavedChangesAsksOnce) {
@@ -337,9 +340,7 @@ TEST_F(EditorScreen, QuittingWithUnsavedChangesAsksOnce) {
 }
 
 TEST_F(EditorScreen, ANewLevelOrAnotherOpenedOverUnsavedChangesAsksOnce) {
-    const std::string source = folder.file("kept.lvl");
-    testsupport::writeFileText(source, forge::writeLevelSource(editortest::soundLevel()));
-    open(source);
+    const std::string source = openSoundSource();
     struct Case {
         const char *what;
         EKeyboardLayout key;
@@ -384,4 +385,251 @@ TEST_F(EditorScreen, TheTitleNamesTheLevelInEveryWindowTheEditorOpens) {
     }
     press({KEY_F6});
     EXPECT_EQ(Headless::windowTitle(), "ZumboRumble level editor - new level *");
+}
+
+TEST_F(EditorScreen, OnlyANewPressConfirmsDroppingUnsavedChanges) {
+    openSoundSource();
+    struct Case {
+        const char *what;
+        EKeyboardLayout key;
+        bool (*dropped)(const EditorState &);
+    };
+    const Case cases[] = {
+        {"new", KEY_N, [](const EditorState &s) { return s.doc.path.empty(); }},
+        {"open", KEY_O, [](const EditorState &s) { return s.ui.prompt.kind == PROMPT_OPEN; }},
+        {"quit", KEY_Q, [](const EditorState &s) { return s.ui.quit; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        press({KEY_F6});
+        ASSERT_TRUE(Editor_IsModified(s.doc));
+        for (int i = 0; i < 30; ++i)   // held half a second: one request, never its confirmation
+            frame(pointerX, pointerY, false, {KEY_COMMAND, c.key});
+        EXPECT_FALSE(c.dropped(s));
+        EXPECT_NE(s.ui.message.find("unsaved changes"), std::string::npos);
+        frame(pointerX, pointerY, false, {KEY_COMMAND});   // the key up, Ctrl still held
+        frame(pointerX, pointerY, false, {KEY_COMMAND, c.key});
+        frame();
+        EXPECT_TRUE(c.dropped(s)) << "pressed anew, it is confirmed";
+        s.ui.prompt.kind = PROMPT_NONE;
+    }
+}
+
+TEST_F(EditorScreen, SaveAsAsksBeforeReplacingAFileAndNeverReplacesAReadOnlyOne) {
+    const std::string precious = folder.file("precious.lvl");
+    testsupport::writeFileText(precious, testsupport::readFileText(editortest::shippedSources()[3]));
+    const std::string locked = folder.file("locked.lvl");
+    testsupport::writeFileText(locked, "kept as it is\n");
+    ASSERT_EQ(chmod(locked.c_str(), 0444), 0);
+    open(folder.file("new-one.lvl"));
+    click(300, 100);
+    const auto saveAs = [this](std::initializer_list<EKeyboardLayout> name) {
+        press({KEY_LCONTROL, KEY_LSHIFT, KEY_S});
+        for (int i = 0; i < 12; ++i)
+            press({KEY_BACKSPACE});
+        for (EKeyboardLayout k : name)
+            press({k});
+        press({KEY_RETURN});
+    };
+    const std::string before = testsupport::readFileText(precious);
+    saveAs({KEY_P, KEY_R, KEY_E, KEY_C, KEY_I, KEY_O, KEY_U, KEY_S});
+    EXPECT_EQ(testsupport::readFileText(precious), before) << "not replaced without a word";
+    EXPECT_EQ(s.ui.prompt.kind, PROMPT_SAVE_AS);
+    EXPECT_EQ(s.ui.message, "precious.lvl exists: Return again replaces it, Escape keeps it");
+    press({KEY_ESCAPE});
+    EXPECT_EQ(testsupport::readFileText(precious), before);
+    EXPECT_TRUE(Editor_IsModified(s.doc));
+
+    saveAs({KEY_L, KEY_O, KEY_C, KEY_K, KEY_E, KEY_D});
+    press({KEY_RETURN});
+    EXPECT_EQ(testsupport::readFileText(locked), "kept as it is\n");
+    EXPECT_EQ(s.ui.message, locked + " is read-only: type another name");
+    press({KEY_ESCAPE});
+
+    saveAs({KEY_P, KEY_R, KEY_E, KEY_C, KEY_I, KEY_O, KEY_U, KEY_S});
+    press({KEY_RETURN});
+    EXPECT_EQ(s.ui.prompt.kind, PROMPT_NONE);
+    EXPECT_EQ(s.doc.path, precious);
+    EXPECT_NE(testsupport::readFileText(precious), before) << "Return again replaces it";
+    EXPECT_FALSE(Editor_IsModified(s.doc));
+}
+
+TEST_F(EditorScreen, PromptsTakeATypedPathAndChangeFolder) {
+    const std::string home = folder.file("home");
+    std::filesystem::create_directories(home + "/levels/old");
+    testsupport::writeFileText(home + "/levels/castle.lvl", forge::writeLevelSource(editortest::soundLevel()));
+    const char *const homeWas = std::getenv("HOME");
+    const std::string keepHome = homeWas ? homeWas : "";
+    setenv("HOME", home.c_str(), 1);
+    open(folder.file("gone/away/new.lvl"));   // a folder that does not exist
+    click(300, 100);
+    press({KEY_LCONTROL, KEY_S});
+    EXPECT_NE(s.ui.message.find("cannot write"), std::string::npos) << s.ui.message;
+    press({KEY_ESCAPE});
+
+    press({KEY_LCONTROL, KEY_LSHIFT, KEY_S});
+    for (int i = 0; i < 8; ++i)
+        press({KEY_BACKSPACE});
+    for (EKeyboardLayout k : {KEY_SLASH, KEY_G, KEY_O, KEY_N, KEY_E, KEY_SLASH, KEY_X, KEY_RETURN})
+        press({k});
+    EXPECT_NE(s.ui.message.find("/gone/x.lvl: cannot write"), std::string::npos) << s.ui.message;
+    EXPECT_EQ(s.ui.prompt.kind, PROMPT_SAVE_AS) << "a save that fails leaves the prompt up for another path";
+    for (int i = 0; i < 7; ++i)
+        press({KEY_BACKSPACE});
+    for (EKeyboardLayout k : {KEY_SLASH, KEY_M, KEY_I, KEY_N, KEY_E})
+        press({k});
+    frame(pointerX, pointerY, false, {KEY_LSHIFT, KEY_GRAVE});
+    frame();
+    EXPECT_EQ(s.ui.prompt.name, "/mine~");
+    press({KEY_BACKSPACE});
+    for (int i = 0; i < 5; ++i)
+        press({KEY_BACKSPACE});
+    frame(pointerX, pointerY, false, {KEY_LSHIFT, KEY_GRAVE});
+    frame();
+    for (EKeyboardLayout k : {KEY_SLASH, KEY_L, KEY_E, KEY_V, KEY_E, KEY_L, KEY_S, KEY_RETURN})
+        press({k});
+    EXPECT_EQ(s.ui.prompt.kind, PROMPT_SAVE_AS) << "a typed folder becomes the prompt's";
+    EXPECT_EQ(s.ui.prompt.folder, home + "/levels");
+    for (EKeyboardLayout k : {KEY_M, KEY_I, KEY_N, KEY_E, KEY_RETURN})
+        press({k});
+    EXPECT_EQ(s.doc.path, home + "/levels/mine.lvl");
+    EXPECT_TRUE(std::filesystem::exists(home + "/levels/mine.lvl"));
+
+    press({KEY_LCONTROL, KEY_O});
+    ASSERT_EQ(s.ui.prompt.kind, PROMPT_OPEN);
+    EXPECT_EQ(s.ui.prompt.files.size(), 2u);
+    EXPECT_EQ(s.ui.prompt.folders, std::vector<std::string>{"old/"}) << "sub-folders are listed too";
+    for (EKeyboardLayout k : {KEY_DOWN, KEY_DOWN, KEY_RETURN})
+        press({k});
+    EXPECT_EQ(s.ui.prompt.folder, home + "/levels/old");
+    for (EKeyboardLayout k : {KEY_PERIOD, KEY_PERIOD, KEY_SLASH, KEY_C, KEY_A, KEY_S, KEY_T, KEY_L, KEY_E, KEY_PERIOD,
+                              KEY_L, KEY_V, KEY_L, KEY_RETURN})
+        press({k});
+    EXPECT_EQ(s.ui.prompt.kind, PROMPT_NONE);
+    EXPECT_EQ(s.doc.path, home + "/levels/old/../castle.lvl");
+    EXPECT_EQ(s.doc.plan.bricks.size(), editortest::soundLevel().bricks.size());
+    if (homeWas)
+        setenv("HOME", keepHome.c_str(), 1);
+    else
+        unsetenv("HOME");
+}
+
+TEST_F(EditorScreen, ADamagedSourceShowsItsFaultsInTheWindowAndIsNotSavedOver) {
+    const std::string damaged = folder.file("damaged.lvl");
+    const std::string text = "island island1.bmp\nmusic tune1.ogg\ngravity 0.02\nmaxspeed 4\nincrement 0.1\n"
+                             "place plank 200 40\nwall 3\n";
+    testsupport::writeFileText(damaged, text);
+    open(damaged);
+    ASSERT_EQ(s.ui.openFaults, (std::vector<std::string>{
+                                   "damaged.lvl:6: place needs: place <design> <x> <y> <strength> [bonus]",
+                                   "damaged.lvl:7: unknown line 'wall' (expected island, music, gravity, maxspeed, "
+                                   "increment, key, grid or place)"}));
+    frame();
+    bool listed = false;
+    for (const std::string &line : EditorHelp_OverlayLines(s))
+        listed = listed || line.find("damaged.lvl:7: unknown line 'wall'") != std::string::npos;
+    EXPECT_TRUE(listed) << "the faults are drawn in the window";
+    EXPECT_EQ(s.doc.path, "") << "a save cannot go over the damaged file";
+    press({KEY_ESCAPE});
+    EXPECT_TRUE(s.ui.openFaults.empty());
+    EXPECT_EQ(testsupport::readFileText(damaged), text);
+}
+
+TEST_F(EditorScreen, ThePanelShowsTheSelectionAndTheKeysSayWhatTheySet) {
+    openSoundSource();
+    EXPECT_EQ(EditorPanel_BrushLines(s)[0], "brush");
+    press({KEY_B});
+    EXPECT_EQ(s.ui.message, "brush: bonus Float");
+    press({KEY_EQUAL});
+    EXPECT_EQ(s.ui.message, "brush: strength 2  wood");
+    click(240, 45);   // the middle plank: strength 2, a cork gun
+    EXPECT_EQ(EditorPanel_BrushLines(s), (std::vector<std::string>{"1 brick selected", "plank", "strength 2  wood",
+                                                                   "bonus: Cork gun", "F1: help"}));
+    const SpriteRects::Capsule *gun = forge::bonusByKind(8)->capsule();
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(drawn("bigplanche.bmp", gun->x, gun->y, gun->x + SpriteRects::kCapsuleW, gun->y + SpriteRects::kCapsuleH,
+                    5, EditorPanel_Bottom() - EditorSheet::kGlyphH - SpriteRects::kCapsuleH),
+              1)
+        << "the selection's capsule under its name";
+    press({KEY_B});
+    EXPECT_EQ(s.ui.message, "1 brick: bonus Extra ball");
+    press({KEY_MINUS});
+    EXPECT_EQ(s.ui.message, "1 brick: strength 1  wood");
+    click(180, 45, {KEY_LSHIFT});   // and the red plank: two kinds
+    EXPECT_EQ(EditorPanel_BrushLines(s), (std::vector<std::string>{"2 bricks selected", "mixed designs",
+                                                                   "strength 1  wood", "bonus: mixed", "F1: help"}));
+}
+
+TEST_F(EditorScreen, PaintingNeverPlacesABrickPastTheWallsEdge) {
+    open("");
+    click(paletteSlot("plank").left + 1, paletteSlot("plank").top + 1);
+    const size_t before = s.doc.plan.bricks.size();
+    click(770, 100);   // a plank from here would reach past the right edge
+    EXPECT_EQ(s.doc.plan.bricks.size(), before);
+    EXPECT_EQ(s.ui.message, "a plank here would reach past the wall's edge: not placed");
+    drag(700, 370, 780, 370);   // a stroke along the bottom right corner
+    EXPECT_GT(s.doc.plan.bricks.size(), before) << "the stroke placed what fits";
+    for (const forge::PlacedBrick &b : s.doc.plan.bricks)
+        EXPECT_TRUE(forge::insideWall(b)) << b.left << "," << b.top;
+
+    std::vector<forge::PlacedBrick> more;   // up to the most a level holds, below the wall
+    for (size_t i = s.doc.plan.bricks.size(); i < 200; ++i)
+        more.push_back(brick("short_red", 180, 1000 + 20 * static_cast<int>(i)));
+    Editor_AddBricks(s.doc, more, false);
+    click(300, 100);
+    EXPECT_EQ(s.doc.plan.bricks.size(), 200u);
+    EXPECT_EQ(s.ui.message, "a level holds at most 200 bricks: not placed");
+}
+
+TEST_F(EditorScreen, InTheBackgroundTheEditorGoesOnShowingItsOwnView) {
+    openSoundSource();
+    int pumps = 0;
+    Headless::setPumpHook([&pumps] {
+        if (++pumps > 200)   // a frame that waited for the focus would wait forever
+            Headless::setFocus(true);
+    });
+    Headless::setFocus(false);
+    frame();
+    frame();
+    Headless::setPumpHook(nullptr);
+    Headless::setFocus(true);
+    EXPECT_LT(pumps, 200) << "frames went on without the focus";
+    EXPECT_EQ(brickDrawn("plank", 238, 40), 1) << "the editor's own view was drawn and shown";
+}
+
+TEST_F(EditorScreen, TestPlayGoesOnWithWarningsAndIsRefusedOnlyForWhatStopsTheGame) {
+    forge::LevelPlan warned = editortest::soundLevel();
+    warned.bricks.push_back(brick("stone", 600, 200, 20));   // a stone that breaks: a warning
+    forge::LevelPlan stopped = editortest::soundLevel();
+    stopped.island = "island9.bmp";
+    struct Case {
+        const char *what;
+        forge::LevelPlan plan;
+        bool plays;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"a problem the game plays with", warned, true, "test-play (with 1 problem, F2): back in the editor"},
+        {"a problem that stops the game", stopped, false,
+         "test-play: the game cannot play this level: island 'island9.bmp' is not one of the forge's islands"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string source = folder.file("warned.lvl");
+        testsupport::writeFileText(source, forge::writeLevelSource(c.plan));
+        if (!opened)
+            open(source);
+        else
+            Editor_Open(s, source);
+        frame();
+        const uint32_t start = Headless::flipCount();
+        Headless::setFlipHook([&](uint32_t flip) {
+            if (flip >= start + 80)
+                Headless::setKey(KEY_ESCAPE, true);
+        });
+        frame(400, 450, false, {KEY_T});
+        Headless::setFlipHook(nullptr);
+        EXPECT_EQ(Headless::flipCount() > start + 80, c.plays);
+        EXPECT_EQ(s.ui.message, c.message);
+    }
 }

@@ -114,7 +114,7 @@ TEST(LevelSource, FaultySourcesAreRefusedWithTheirLine) {
         {"brick left of the wall", kHeader + "place plank 160 40 1\n", "bad.lvl:6: plank at 160,40 leaves the wall area"},
         {"brick down among the monkeys", kHeader + "place plank 200 370 1\n", "bad.lvl:6: plank at 200,370 leaves"},
         {"overlap", kHeader + "place plank 200 40 1\nplace crate 250 30 1\n",
-         "bad.lvl:7: brick overlaps the brick of line 6"},
+         "bad.lvl:7: brick overlaps the plank at 200,40"},
         {"stone that breaks", kHeader + "place stone 200 40 5\n", "bad.lvl:6: stone does not look like a brick of strength 5"},
         {"wood that never breaks", kHeader + "place plank 200 40 999\n", "plank does not look like a brick of strength 999"},
         {"iron bands on an ordinary brick", kHeader + "place crate_iron 200 40 3\n", "crate_iron does not look like"},

@@ -37,3 +37,34 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(testsupport::readFileText(dir.file("taken/inside")), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file left";
 }
+
+TEST(AtomicFile, OnlyTheWritesOwnLeftoversBesideTheFileAreRemoved) {
+    TempFolder dir;
+    ASSERT_TRUE(dir.ok());
+    struct Entry {
+        const char *name;
+        bool leftover;
+    };
+    const Entry entries[] = {
+        {"castle.lvl.tmpA1b2C3", true},  {"castle.lvl.tmpzzzzzz", true},  {"castle.lvl", false},
+        {"castle.lvl.tmpA1b2C", false},  {"castle.lvl.tmpA1b2C34", false}, {"castle.lvl.tmp-1b2C3", false},
+        {"castle.lvl.bak", false},       {"other.lvl.tmpA1b2C3", false},  {"castle.lvl.tmpA1b2C3.keep", false},
+    };
+    for (const Entry &e : entries)
+        testsupport::writeFileText(dir.file(e.name), "x");
+    std::filesystem::create_directory(dir.file("castle.lvl.tmpFOLDER"));   // not a file: kept
+    EXPECT_EQ(forge::removeLeftovers(dir.file("castle.lvl")), 2);
+    for (const Entry &e : entries)
+        EXPECT_EQ(std::filesystem::exists(dir.file(e.name)), !e.leftover) << e.name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("castle.lvl.tmpFOLDER")));
+}
+
+TEST(AtomicFile, AFileMarkedReadOnlyIsSeenAsSoWhoeverRuns) {
+    TempFolder dir;
+    ASSERT_TRUE(dir.ok());
+    testsupport::writeFileText(dir.file("mine.lvl"), "x");
+    EXPECT_FALSE(forge::isReadOnly(dir.file("mine.lvl")));
+    EXPECT_FALSE(forge::isReadOnly(dir.file("missing.lvl")));
+    ASSERT_EQ(chmod(dir.file("mine.lvl").c_str(), 0444), 0);
+    EXPECT_TRUE(forge::isReadOnly(dir.file("mine.lvl")));
+}

@@ -1,5 +1,6 @@
 // The editor's loop. Quitting (Ctrl+Q or the close box) with unsaved changes asks once
-// more: the first request is taken back and the status line says so.
+// more: the first request is taken back and the status line says so; only a new press
+// confirms.
 #include "tools/editor/EditorApp.h"
 #include "tools/editor/EditorCommands.h"
 #include "tools/editor/EditorFiles.h"
@@ -15,10 +16,12 @@
 
 #include "engine/KMiscTools.h"
 #include "engine/KWindow.h"
+#include "engine/platform/Platform.h"
 #include "shell/entry/Startup.h"
 #include "shell/glue/Pointer.h"
 
 static const long kMessageFrames = 240;   // four seconds
+static const uint32_t kBackgroundFrameMs = 100;   // a frame's pause while the window is in the background
 static const char kTitle[] = "ZumboRumble level editor";
 
 void Editor_Say(EditorState &s, const std::string &message) {
@@ -32,20 +35,22 @@ static bool Exists(const std::string &path) {
 }
 
 // The level named on the command line: opened when it exists, else a new level that
-// will be saved under that name.
-static bool TakeLevel(EditorState &s, const std::string &source) {
+// will be saved under that name. A source that cannot be opened leaves a new level with
+// no file (so nothing is saved over it) and its faults listed in the window.
+static void TakeLevel(EditorState &s, const std::string &source) {
     Editor_NewLevel(s.doc);
     if (source.empty())
-        return true;
+        return;
     if (!Exists(source)) {
         s.doc.path = source;
-        return true;
+        return;
     }
-    std::string error;
-    if (Editor_OpenFile(s.doc, source, error))
-        return true;
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return false;
+    std::vector<std::string> faults;
+    if (Editor_OpenFile(s.doc, source, faults))
+        return;
+    for (const std::string &fault : faults)
+        std::fprintf(stderr, "%s\n", fault.c_str());
+    s.ui.openFaults = faults;
 }
 
 bool EditorApp_Open(EditorState &s, const EditorOptions &options) {
@@ -59,8 +64,7 @@ bool EditorApp_Open(EditorState &s, const EditorOptions &options) {
     s.gameFolder = KMiscTools::currentFilePath;
     if (s.prover.empty())
         s.prover = Editor_ProverBesideProgram();
-    if (!TakeLevel(s, options.source))
-        return false;
+    TakeLevel(s, options.source);
     EditorView_Reset(s);
     EditorInput_Reset(s);
     return true;
@@ -84,10 +88,24 @@ static void Draw(const EditorState &s) {
     ShowPointer();
 }
 
+// The frame shown. Unlike the game, the editor does not stop in the background: its own
+// view stays in the window (never a test game's last picture) and a proof runs on, at a
+// slower pace.
+static void Flip() {
+    KWindow::flipBackBuffer(false);
+    if (!KWindow::hasFocus())
+        Plat_Sleep(kBackgroundFrameMs);
+}
+
+// A quit request counts once per press: Ctrl+Q held down raises one on every frame, and
+// only one that comes after a frame without any can confirm dropping unsaved changes.
 static void TakeQuit(EditorState &s) {
-    if (!KWindow::isQuit())
+    const bool raised = KWindow::isQuit();
+    const bool fresh = raised && !s.ui.quitRaised;
+    s.ui.quitRaised = raised;
+    if (!raised)
         return;
-    if (Editor_MayDiscard(s, DISCARD_QUIT, "Ctrl+Q again quits"))
+    if (fresh && Editor_MayDiscard(s, DISCARD_QUIT, "Ctrl+Q again (pressed anew) quits"))
         s.ui.quit = true;
     else
         KWindow::_quit = false;
@@ -98,10 +116,11 @@ void EditorApp_Frame(EditorState &s) {
     EditorInput_Frame(s);
     Editor_UpdateChecks(s.checks, s.doc);
     EditorView_Follow(s);
+    Editor_ProveFollow(s.prove, s.doc.revision);
     Editor_ProvePoll(s.prove);
     ShowTitle(s);
     Draw(s);
-    Flip_Screen();
+    Flip();
     TakeQuit(s);
 }
 

@@ -6,8 +6,9 @@
 #include "tools/editor/EditorCli.h"
 #include "tools/editor/EditorState.h"
 
-// False (said on standard error) when the window or a picture is missing, or the level
-// to open cannot be read; EditorApp_Close releases what was opened either way.
+// False (said on standard error) when the window or a picture is missing; a level that
+// cannot be opened is said in the window. EditorApp_Close releases what was opened
+// either way.
 bool EditorApp_Open(EditorState &s, const EditorOptions &options);
 // One frame: the input, the checks, the background run, the drawing and the flip.
 void EditorApp_Frame(EditorState &s);

@@ -17,6 +17,13 @@ bool Editor_UpdateChecks(EditorChecks &checks, const EditorDoc &doc) {
 
 bool Editor_LevelIsSound(const EditorChecks &checks) { return checks.problems.empty(); }
 
+int Editor_ProblemStoppingTheGame(const EditorChecks &checks) {
+    for (size_t i = 0; i < checks.problems.size(); ++i)
+        if (checks.problems[i].stopsGame)
+            return static_cast<int>(i);
+    return -1;
+}
+
 int Editor_ProblemOfBrick(const EditorChecks &checks, int brick) {
     return brick >= 0 && brick < static_cast<int>(checks.problemOfBrick.size()) ? checks.problemOfBrick[brick] : -1;
 }

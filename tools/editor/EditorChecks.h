@@ -17,6 +17,9 @@ struct EditorChecks {
 // Checks the level again when it changed since the last look; true when it did.
 bool Editor_UpdateChecks(EditorChecks &checks, const EditorDoc &doc);
 bool Editor_LevelIsSound(const EditorChecks &checks);
+// The first problem the game cannot play the level with at all, or -1 (the others only
+// make it play badly: a test-play shows how).
+int Editor_ProblemStoppingTheGame(const EditorChecks &checks);
 
 // The first problem about a brick or a setting ("gravity", ...), or -1.
 int Editor_ProblemOfBrick(const EditorChecks &checks, int brick);

@@ -6,18 +6,25 @@
 
 #include <vector>
 
-static const char kUsage[] =
-    "usage: zumbo_editor [SOURCE]\n"
-    "       zumbo_editor --check SOURCE...\n"
-    "       zumbo_editor --export SOURCE MAP\n"
-    "       zumbo_editor --export-set FOLDER SOURCE...\n";
+// The usage, naming the program as it was started (zumborumble-editor once installed).
+static std::string Usage(const char *argv0) {
+    std::string name = argv0 && *argv0 ? argv0 : "zumbo_editor";
+    const size_t slash = name.find_last_of('/');
+    if (slash != std::string::npos)
+        name = name.substr(slash + 1);
+    return "usage: " + name + " [SOURCE]\n"
+           "       " + name + " --check SOURCE...\n"
+           "       " + name + " --export SOURCE MAP\n"
+           "       " + name + " --export-set FOLDER SOURCE...\n";
+}
 
 // Reads one source and prints its problems, the file named as it was given; true when
 // it is sound.
 static bool LoadSound(const std::string &path, forge::LevelPlan &plan, std::ostream &out) {
-    std::string error;
-    if (!forge::loadLevelFile(path, plan, error, true)) {
-        out << error << "\n";
+    std::vector<std::string> faults;
+    if (!forge::loadLevelFile(path, plan, faults, true)) {
+        for (const std::string &f : faults)
+            out << f << "\n";
         return false;
     }
     const std::vector<std::string> problems = forge::checkLevel(plan);
@@ -43,7 +50,7 @@ static int Export(const char *source, const char *map, std::ostream &err) {
     if (!LoadSound(source, plan, err))
         return 1;
     std::string error;
-    if (!Editor_WriteMap(plan, map, error)) {
+    if (!Editor_WriteMap(plan, map, error, source)) {
         err << error << "\n";
         return 1;
     }
@@ -55,8 +62,8 @@ static int ExportSet(int argc, const char *const *argv, std::ostream &err) {
     return Editor_ExportSet(sources, argv[2], err) ? 0 : 1;
 }
 
-static int Mistake(std::ostream &err) {
-    err << kUsage;
+static int Mistake(const char *argv0, std::ostream &err) {
+    err << Usage(argv0);
     return 2;
 }
 
@@ -64,17 +71,17 @@ int Editor_RunCommandLine(int argc, const char *const *argv, EditorOptions *opti
                           std::ostream &err) {
     const std::string first = argc > 1 ? argv[1] : "";
     if (first == "--help") {
-        out << kUsage;
+        out << Usage(argv[0]);
         return 0;
     }
     if (first == "--check")
-        return argc >= 3 ? Check(argc, argv, out) : Mistake(err);
+        return argc >= 3 ? Check(argc, argv, out) : Mistake(argv[0], err);
     if (first == "--export")
-        return argc == 4 ? Export(argv[2], argv[3], err) : Mistake(err);
+        return argc == 4 ? Export(argv[2], argv[3], err) : Mistake(argv[0], err);
     if (first == "--export-set")
-        return argc >= 4 ? ExportSet(argc, argv, err) : Mistake(err);
+        return argc >= 4 ? ExportSet(argc, argv, err) : Mistake(argv[0], err);
     if (argc > 2 || (argc == 2 && first.compare(0, 1, "-") == 0))
-        return Mistake(err);
+        return Mistake(argv[0], err);
     options->source = first;
     return -1;
 }

@@ -3,6 +3,8 @@
 // over unsaved changes is asked for twice, as quitting is.
 #include "tools/editor/EditorCommands.h"
 #include "tools/editor/EditorFiles.h"
+#include "tools/editor/EditorHelp.h"
+#include "tools/editor/EditorPanel.h"
 #include "tools/editor/EditorPlay.h"
 #include "tools/editor/EditorPrompt.h"
 #include "tools/editor/EditorView.h"
@@ -42,19 +44,21 @@ static void NewLevel(EditorState &s, int) {
 }
 
 void Editor_Open(EditorState &s, const std::string &path) {
-    std::string error;
-    if (Editor_OpenFile(s.doc, path, error))
+    std::vector<std::string> faults;
+    if (Editor_OpenFile(s.doc, path, faults)) {
         Editor_Say(s, "opened " + path);
-    else
-        Editor_Say(s, error);
+        return;
+    }
+    s.ui.openFaults = faults;
+    Editor_Say(s, std::to_string(faults.size()) + (faults.size() == 1 ? " fault" : " faults") + " in " + path +
+                      ": not opened");
 }
 
-void Editor_SaveAs(EditorState &s, const std::string &path) {
+bool Editor_SaveAs(EditorState &s, const std::string &path) {
     std::string error;
-    if (Editor_SaveFile(s.doc, path, error))
-        Editor_Say(s, "saved " + path);
-    else
-        Editor_Say(s, error);
+    const bool saved = Editor_SaveFile(s.doc, path, error);
+    Editor_Say(s, saved ? "saved " + path : error);
+    return saved;
 }
 
 static void Save(EditorState &s, int) {
@@ -116,8 +120,8 @@ static void Paste(EditorState &s, int) {
 
 // Escape closes what is open, else drops the selection.
 static void Escape(EditorState &s, int) {
-    if (s.ui.help || s.ui.problemList) {
-        s.ui.help = s.ui.problemList = false;
+    if (EditorHelp_AnyOpen(s)) {
+        EditorHelp_CloseAll(s);
         return;
     }
     Editor_Select(s.doc, {});
@@ -136,23 +140,34 @@ static void MoveDown(EditorState &s, int fine) { MoveBy(s, fine, 0, 1); }
 
 static void StepDesign(EditorState &s, int step) { Editor_BrushStepDesign(s.brush, step); }
 
+// What a change of strength or bonus was made to: "brush" or "3 bricks".
+static std::string Changed(const EditorState &s) {
+    const size_t n = s.doc.selection.size();
+    return n == 0 ? "brush" : n == 1 ? "1 brick" : std::to_string(n) + " bricks";
+}
+
 static void StepStrength(EditorState &s, int step) {
     if (s.doc.selection.empty()) {
         Editor_BrushSetStrength(s.brush, Editor_BrushStrength(s.brush) + step);
+        Editor_Say(s, "brush: strength " + EditorPanel_StrengthText(Editor_BrushStrength(s.brush)));
         return;
     }
     Editor_ChangeBricks(s.doc, s.doc.selection, [step](forge::PlacedBrick &b) {
         b.strength = Editor_StrengthInClass(b.design, b.strength + step);
     });
+    const std::vector<std::string> shown = EditorPanel_BrushLines(s);
+    Editor_Say(s, Changed(s) + ": " + shown[2]);
 }
 
 static void StepBonus(EditorState &s, int step) {
     if (s.doc.selection.empty()) {
         s.brush.bonus = Editor_StepBonus(s.brush.bonus, step);
+        Editor_Say(s, "brush: bonus " + EditorPanel_BonusName(s.brush.bonus));
         return;
     }
     const int bonus = Editor_StepBonus(s.doc.plan.bricks[s.doc.selection.front()].bonus, step);
     Editor_ChangeBricks(s.doc, s.doc.selection, [bonus](forge::PlacedBrick &b) { b.bonus = bonus; });
+    Editor_Say(s, Changed(s) + ": bonus " + EditorPanel_BonusName(bonus));
 }
 
 // The name after `current` in a list of names (wrapping).
@@ -232,10 +247,10 @@ static const EditorCommand kCommands[] = {
     {KEY_F2, MOD_NONE, "F2", "list every problem of the level", ToggleProblemList, 0},
     {KEY_TAB, MOD_NONE, "Tab", "the level alone, as the game shows it", ToggleClean, 0},
     {KEY_G, MOD_NONE, "G", "snap to the 20-pixel grid on or off", ToggleSnap, 0},
-    {KEY_N, MOD_CTRL, "Ctrl+N", "new level (twice over unsaved changes)", NewLevel, 0},
-    {KEY_O, MOD_CTRL, "Ctrl+O", "open a level source (twice over unsaved changes)", Open, 0},
+    {KEY_N, MOD_CTRL, "Ctrl+N", "new level (pressed twice over unsaved changes)", NewLevel, 0},
+    {KEY_O, MOD_CTRL, "Ctrl+O", "open: pick or type a path (twice over unsaved changes)", Open, 0},
     {KEY_S, MOD_CTRL, "Ctrl+S", "save the level source", Save, 0},
-    {KEY_S, MOD_CTRL_SHIFT, "Ctrl+Shift+S", "save under another name", SaveAs, 0},
+    {KEY_S, MOD_CTRL_SHIFT, "Ctrl+Shift+S", "save under another name or path (~ is home)", SaveAs, 0},
     {KEY_E, MOD_CTRL, "Ctrl+E", "export the map beside the source (.map)", ExportMap, 0},
     {KEY_Z, MOD_CTRL, "Ctrl+Z", "undo", Undo, 0},
     {KEY_Y, MOD_CTRL, "Ctrl+Y", "redo", Redo, 0},
@@ -294,6 +309,11 @@ bool Editor_RunKey(EditorState &s, EKeyboardLayout key, int modifiers) {
 
 void Editor_PlaceBrush(EditorState &s, int x, int y) {
     const forge::PlacedBrick b = EditorView_BrushBrick(s, x, y);
-    if (Editor_HasRoom(s.doc.plan, b))
+    if (!forge::insideWall(b))
+        Editor_Say(s, std::string("a ") + forge::kBrickDesigns[b.design].name +
+                          " here would reach past the wall's edge: not placed");
+    else if (s.doc.plan.bricks.size() >= static_cast<size_t>(forge::kMaxBricks))
+        Editor_Say(s, "a level holds at most " + std::to_string(forge::kMaxBricks) + " bricks: not placed");
+    else if (Editor_HasRoom(s.doc.plan, b))
         Editor_AddBricks(s.doc, {b}, false);
 }

@@ -28,5 +28,6 @@ bool Editor_MayDiscard(EditorState &s, EditorDiscard why, const char *again);
 // The commands also reached from elsewhere (the pointer, the prompt, the tests).
 void Editor_PlaceBrush(EditorState &s, int x, int y);
 void Editor_EraseSelection(EditorState &s, int step);
-void Editor_SaveAs(EditorState &s, const std::string &path);
+// False when the level could not be saved (said on the status line).
+bool Editor_SaveAs(EditorState &s, const std::string &path);
 void Editor_Open(EditorState &s, const std::string &path);

@@ -25,6 +25,8 @@ void Editor_TakeLevel(EditorDoc &doc, const forge::LevelPlan &plan, const std::s
     doc.plan = plan;
     doc.selection.clear();
     doc.path = path;
+    doc.fileText.clear();
+    doc.fileLevel = forge::LevelPlan{};
     doc.undo.clear();
     doc.redo.clear();
     doc.revision += 1;

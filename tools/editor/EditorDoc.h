@@ -22,6 +22,8 @@ struct EditorDoc {
     forge::LevelPlan plan;
     std::vector<int> selection;        // indices into plan.bricks, ascending
     std::string path;                  // the source file; "" until the level is saved
+    std::string fileText;              // the text the file held when opened or last saved...
+    forge::LevelPlan fileLevel;        // ...and the level it gives: saved unchanged, it is kept as it was
     std::vector<EditorSnapshot> undo, redo;
     long revision = 0;                 // moves on with every change, undo and redo
     long savedRevision = 0;            // the revision the file on disk holds

@@ -2,6 +2,7 @@
 // release. A drag or a stroke of the brush undoes as one change.
 #include "tools/editor/EditorInput.h"
 #include "tools/editor/EditorCommands.h"
+#include "tools/editor/EditorHelp.h"
 #include "tools/editor/EditorPanel.h"
 #include "tools/editor/EditorPrompt.h"
 #include "tools/editor/EditorView.h"
@@ -58,8 +59,8 @@ static void Press(EditorState &s, int mods) {
     EditorPointer &p = s.ui.pointer;
     p.pressX = p.x;
     p.pressY = p.y;
-    if (s.ui.help || s.ui.problemList) {   // a click only closes an overlay
-        s.ui.help = s.ui.problemList = false;
+    if (EditorHelp_AnyOpen(s)) {   // a click only closes an overlay
+        EditorHelp_CloseAll(s);
         return;
     }
     const int design = EditorPanel_DesignAt(p.x, p.y);

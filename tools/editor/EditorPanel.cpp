@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "engine/KGraphic.h"
 #include "level/BrickWall.h"
@@ -71,7 +72,7 @@ int EditorPanel_DesignAt(int x, int y) {
     return -1;
 }
 
-static const int kBrushLines = 4;
+static const int kBrushLines = 5;
 int EditorPanel_Bottom() { return Layout().bottom + kBrushLines * kGlyphH + SpriteRects::kCapsuleH; }
 
 static std::string ClassLabel(int c) {
@@ -109,26 +110,65 @@ static void DrawCapsule(int bonus, int x, int y) {
                                c->y + SpriteRects::kCapsuleH, x, y);
 }
 
-static void DrawBrush(const EditorState &s) {
-    const int design = s.brush.design, c = Editor_ClassOfDesign(design);
-    int y = Layout().bottom;
-    const auto line = [&](const std::string &text, TextColour colour) {
-        EditorText_Draw(EditorText_Fit(text, kPanelCells), kPanelLeft, y, colour);
-        y += kGlyphH;
-    };
-    line(forge::kBrickDesigns[design].name, TEXT_BRIGHT);
-    line("strength " + std::to_string(Editor_BrushStrength(s.brush)) + "  " + forge::kStrengthClasses[c].name,
-         TEXT_PLAIN);
-    line(std::string("bonus ") + forge::bonusWord(s.brush.bonus), TEXT_PLAIN);
-    DrawCapsule(s.brush.bonus, kPanelLeft, y);
-    y += SpriteRects::kCapsuleH;
-    line(s.doc.selection.empty() ? "F1: help" : std::to_string(s.doc.selection.size()) + " selected", TEXT_PLAIN);
+// What the bricks under the panel's heading share: their design, strength and bonus, or
+// kMixed where they differ.
+struct Shared {
+    int design, strength, bonus;
+};
+static const int kMixed = std::numeric_limits<int>::min();
+
+static Shared SharedBySelection(const EditorState &s) {
+    const forge::PlacedBrick &first = s.doc.plan.bricks[s.doc.selection.front()];
+    Shared shared{first.design, first.strength, first.bonus};
+    for (int i : s.doc.selection) {
+        const forge::PlacedBrick &b = s.doc.plan.bricks[i];
+        shared.design = b.design == shared.design ? shared.design : kMixed;
+        shared.strength = b.strength == shared.strength ? shared.strength : kMixed;
+        shared.bonus = b.bonus == shared.bonus ? shared.bonus : kMixed;
+    }
+    return shared;
 }
 
-static std::string Number(float v) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
-    return text;
+std::string EditorPanel_BonusName(int bonus) {
+    const forge::BonusKind *kind = forge::bonusByKind(bonus);
+    if (kind)
+        return kind->title;
+    return bonus == forge::kNoBonus ? "none" : bonus == kMixed ? "mixed" : "kind " + std::to_string(bonus);
+}
+
+std::string EditorPanel_StrengthText(int strength) {
+    if (strength == kMixed)
+        return "mixed";
+    const int c = forge::strengthClassOf(strength);
+    return std::to_string(strength) + (c < forge::CLASS_COUNT ? std::string("  ") + forge::kStrengthClasses[c].name : "");
+}
+
+// The selection's bricks when there are any, else the brush's brick to come.
+static Shared Shown(const EditorState &s) {
+    return s.doc.selection.empty() ? Shared{s.brush.design, Editor_BrushStrength(s.brush), s.brush.bonus}
+                                   : SharedBySelection(s);
+}
+
+std::vector<std::string> EditorPanel_BrushLines(const EditorState &s) {
+    const size_t n = s.doc.selection.size();
+    const Shared shown = Shown(s);
+    return {n == 0 ? "brush" : n == 1 ? "1 brick selected" : std::to_string(n) + " bricks selected",
+            shown.design == kMixed ? "mixed designs" : forge::kBrickDesigns[shown.design].name,
+            "strength " + EditorPanel_StrengthText(shown.strength), "bonus: " + EditorPanel_BonusName(shown.bonus),
+            "F1: help"};
+}
+
+static void DrawBrush(const EditorState &s) {
+    int y = Layout().bottom;
+    const std::vector<std::string> lines = EditorPanel_BrushLines(s);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EditorText_Draw(EditorText_Fit(lines[i], kPanelCells), kPanelLeft, y, i <= 1 ? TEXT_BRIGHT : TEXT_PLAIN);
+        y += kGlyphH;
+        if (i == 3) {   // the capsule under the bonus's name
+            DrawCapsule(Shown(s).bonus, kPanelLeft, y);
+            y += SpriteRects::kCapsuleH;
+        }
+    }
 }
 
 // The settings, each in the alert colour when a problem is about it.
@@ -139,8 +179,8 @@ static void DrawSettings(const EditorState &s) {
         std::string text;
     } settings[] = {
         {"island", "island " + p.island}, {"music", "tune " + p.music},
-        {"gravity", "gravity " + Number(p.gravity)}, {"maxspeed", "top speed " + Number(p.maxSpeed)},
-        {"increment", "increment " + Number(p.increment)},
+        {"gravity", "gravity " + forge::numberText(p.gravity)}, {"maxspeed", "top speed " + forge::numberText(p.maxSpeed)},
+        {"increment", "increment " + forge::numberText(p.increment)},
     };
     int x = 0;
     for (const auto &setting : settings)
@@ -153,7 +193,7 @@ static void DrawSettings(const EditorState &s) {
 static void DrawFileLine(const EditorState &s) {
     const std::string file = (s.doc.path.empty() ? std::string("(new level, not saved)") : s.doc.path) +
                              (Editor_IsModified(s.doc) ? " *" : "");
-    const std::string prove = Editor_ProveText(s.prove, s.doc.revision);
+    const std::string prove = Editor_ProveText(s.prove);
     const int x = EditorText_Draw(file + "   ", 0, kFileY, TEXT_BRIGHT);
     EditorText_Draw(EditorText_Fit(prove, kLineCells - x / kGlyphW), x, kFileY,
                     s.prove.state == PROVE_FINISHED ? TEXT_BRIGHT : s.prove.state == PROVE_RUNNING ? TEXT_PLAIN

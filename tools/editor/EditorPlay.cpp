@@ -51,15 +51,18 @@ static TrialEnd PlayTrial(const std::string &set, const std::string &previousSet
     return end;
 }
 
-static std::string Outcome(TrialEnd end) {
+static std::string Outcome(TrialEnd end, size_t problems) {
+    const std::string played = problems == 0 ? "test-play" : "test-play (with " + std::to_string(problems) +
+                                                                 (problems == 1 ? " problem" : " problems") + ", F2)";
     if (end == TRIAL_CLEARED)
-        return "test-play: level cleared, score " + std::to_string(playerInfo.score);
-    return end == TRIAL_LEFT ? "test-play: back in the editor" : "test-play: the game could not start the level";
+        return played + ": level cleared, score " + std::to_string(playerInfo.score);
+    return end == TRIAL_LEFT ? played + ": back in the editor" : "test-play: the game could not start the level";
 }
 
 bool EditorPlay_Run(EditorState &s) {
-    if (!Editor_LevelIsSound(s.checks)) {
-        Editor_Say(s, "test-play: the level has problems to mend first (F2 lists them)");
+    const int stopper = Editor_ProblemStoppingTheGame(s.checks);
+    if (stopper >= 0) {
+        Editor_Say(s, "test-play: the game cannot play this level: " + s.checks.problems[stopper].text);
         return false;
     }
     std::string temporary;
@@ -76,6 +79,6 @@ bool EditorPlay_Run(EditorState &s) {
     std::error_code ec;
     if (!temporary.empty())
         std::filesystem::remove_all(temporary, ec);
-    Editor_Say(s, Outcome(end));
+    Editor_Say(s, Outcome(end, s.checks.problems.size()));
     return end != TRIAL_NOT_STARTED;
 }

@@ -7,5 +7,6 @@
 #pragma once
 #include "tools/editor/EditorState.h"
 
-// False (said on the status line) when the level has problems or the set cannot be made.
+// A level with problems is played as it is, unless one of them stops the game (then
+// false, with the reason on the status line); false too when the set cannot be made.
 bool EditorPlay_Run(EditorState &s);

@@ -1,6 +1,8 @@
-// The file prompts: "open" lists the level sources of the level's folder (Up and Down
-// pick, Return opens), "save as" takes a name typed on the keyboard (Return saves,
-// ".lvl" added when missing). Escape leaves either.
+// The file prompts: "open" lists the level sources and sub-folders of the level's folder
+// (Up and Down pick, Return opens or goes into the folder) or takes a typed path; "save
+// as" takes a name or path typed on the keyboard (Return saves, ".lvl" added when
+// missing; an existing file is replaced only on a second Return, a read-only one never).
+// Both change folder on a typed folder ("~" the home folder). Escape leaves either.
 // Needs: the editor's state and commands, tools/levelkit (the sources of a folder).
 #pragma once
 #include "tools/editor/EditorState.h"

@@ -14,10 +14,12 @@
 #include <unistd.h>
 
 #include "engine/files/AtomicWrite.h"
+#include "play/Player.h"
 
 extern char **environ;
 
 static const char kProver[] = "zumbo_prove";
+static const long kShownFramesPerSecond = 60;
 
 // Beside the program (the build folder), else where a package keeps a program's helpers:
 // <prefix>/lib/zumborumble/ for a program in <prefix>/games or <prefix>/bin.
@@ -162,16 +164,35 @@ void Editor_ProveStop(EditorProve &prove) {
         prove.state = PROVE_IDLE;
 }
 
+// Frames as minutes and seconds of play on the usual 60-hertz display.
+static std::string PlayTime(long frames) {
+    const long seconds = frames / kShownFramesPerSecond;
+    char text[32];
+    std::snprintf(text, sizeof text, "%ld:%02ld", seconds / 60, seconds % 60);
+    return text;
+}
+
+// The lives lost against the player's own, and what that says of the level.
+static std::string Verdict(int livesLost) {
+    const std::string own = " of the player's " + std::to_string(PLAYER_START_LIVES);
+    if (livesLost == 0)
+        return "no life lost: easy going";
+    if (livesLost < PLAYER_START_LIVES)
+        return std::to_string(livesLost) + own + (livesLost == 1 ? " lives lost: fair" : " lives lost: hard");
+    return std::to_string(livesLost) + " lives lost, the player has " + std::to_string(PLAYER_START_LIVES) +
+           ": a player would lose the game here";
+}
+
 static std::string Outcome(const EditorProve &p) {
-    const std::string counts = std::to_string(p.frames) + " frames, " + std::to_string(p.livesLost) +
-                               (p.livesLost == 1 ? " life" : " lives") + " lost";
+    const std::string lost = std::to_string(p.livesLost) + (p.livesLost == 1 ? " life" : " lives") + " lost";
     switch (p.state) {
     case PROVE_RUNNING:
-        return "proving: " + counts + " so far";
+        return "proving: " + PlayTime(p.frames) + " played, " + lost + " so far";
     case PROVE_FINISHED:
-        return "proven: finished in " + counts + ", score " + std::to_string(p.score);
+        return "proven: cleared in " + PlayTime(p.frames) + " of play, " + Verdict(p.livesLost) + " (score " +
+               std::to_string(p.score) + ")";
     case PROVE_UNFINISHED:
-        return "not proven: unfinished after " + counts;
+        return "not proven: the game's player could not clear it in " + PlayTime(p.frames) + " of play (" + lost + ")";
     case PROVE_FAILED:
         return "prove it failed: " + p.failure;
     default:
@@ -179,9 +200,11 @@ static std::string Outcome(const EditorProve &p) {
     }
 }
 
-std::string Editor_ProveText(const EditorProve &prove, long revision) {
-    const std::string text = Outcome(prove);
-    if (text.empty() || prove.state == PROVE_RUNNING || prove.revision == revision)
-        return text;
-    return text + " (before the last change)";
+std::string Editor_ProveText(const EditorProve &prove) { return Outcome(prove); }
+
+void Editor_ProveFollow(EditorProve &prove, long revision) {
+    if (prove.state == PROVE_IDLE || prove.revision == revision)
+        return;
+    Editor_ProveStop(prove);
+    prove = EditorProve{};
 }

@@ -35,6 +35,9 @@ void Editor_ProvePoll(EditorProve &prove);
 // Stops a running child and forgets its run.
 void Editor_ProveStop(EditorProve &prove);
 
-// The run as the status line tells it; `revision` is the level's now (a result of an
-// older revision says so).
-std::string Editor_ProveText(const EditorProve &prove, long revision);
+// The run as the file line tells it: the play time (on a 60-hertz display) and, once
+// cleared, a verdict from the lives lost against the player's own.
+std::string Editor_ProveText(const EditorProve &prove);
+// A run or result of another revision than the level's now (an edit, a new level, another
+// opened) is stopped and forgotten: a result belongs to its level.
+void Editor_ProveFollow(EditorProve &prove, long revision);

@@ -44,8 +44,10 @@ bool Editor_Copy(const EditorDoc &doc, EditorClipboard &clip) {
     if (doc.selection.empty())
         return false;
     clip.bricks.clear();
-    for (int i : doc.selection)
+    for (int i : doc.selection) {
         clip.bricks.push_back(doc.plan.bricks[i]);
+        clip.bricks.back().comment = {};   // a comment stays with its own brick, not its copies
+    }
     return true;
 }
 

@@ -22,8 +22,10 @@ struct EditorPrompt {
     EditorPromptKind kind = PROMPT_NONE;
     std::string folder;                 // where the files are listed or the name goes
     std::vector<std::string> files;     // the sources of the folder (open)
-    int chosen = 0;                     // the file picked in the list (open)
-    std::string name;                   // the name typed so far (save as)
+    std::vector<std::string> folders;   // its sub-folders, each ending in '/' (open)
+    int chosen = 0;                     // the entry picked in the list: files, then folders (open)
+    std::string name;                   // the name or path typed so far
+    std::string replaceAsked;           // the existing file Return was pressed for once (save as)
 };
 
 struct EditorPointer {
@@ -38,6 +40,7 @@ struct EditorUi {
     bool snap = true;                   // place and move on the sources' 20-pixel grid
     bool help = false;                  // the help overlay (F1)
     bool problemList = false;           // every problem listed (F2)
+    std::vector<std::string> openFaults; // why the last source asked for could not be opened, listed until closed
     bool clean = false;                 // the level alone, as the game shows it (Tab)
     int problemShown = -1;              // the problem stepped to with N, -1 none
     std::string message;                // the last command's word, shown for a while
@@ -47,6 +50,7 @@ struct EditorUi {
     EditorPrompt prompt;
     EditorDiscard discardAsked = DISCARD_NONE;  // dropping unsaved changes was asked for once...
     long discardAskedAt = -1;           // ...at this revision of the level
+    bool quitRaised = false;            // the window raised a quit request on the last frame
     bool quit = false;
     std::string title;                  // the window's title as last set
     long frame = 0;

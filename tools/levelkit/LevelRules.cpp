@@ -19,6 +19,11 @@ bool overlaps(const Rect &a, const Rect &b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+bool insideWall(const PlacedBrick &b) {
+    const Rect r = rectOf(b);
+    return r.left >= kFieldLeft && r.right <= kFieldRight && r.top >= 0 && r.bottom <= kWallFloor;
+}
+
 namespace {
 
 constexpr int kBall = 20;
@@ -87,8 +92,10 @@ void checkFastBalls(const LevelPlan &p, Problems &out) {
 }
 
 void checkSettings(const LevelPlan &p, Problems &out) {
-    if (!inList(p.island, kIslands, kIslandCount))
+    if (!inList(p.island, kIslands, kIslandCount)) {
         settingProblem(p, "island", "island '" + p.island + "' is not one of the forge's islands", out);
+        out.back().stopsGame = true;   // the game has no picture to show
+    }
     if (!inList(p.music, kLevelTunes, kLevelTuneCount))
         settingProblem(p, "music", "music '" + p.music + "' is not one of the level tunes", out);
     checkPhysics(p, out);
@@ -98,8 +105,7 @@ void checkSettings(const LevelPlan &p, Problems &out) {
 void checkBrick(const LevelPlan &p, int index, Problems &out) {
     const PlacedBrick &b = p.bricks[index];
     const BrickDesign &d = kBrickDesigns[b.design];
-    const Rect r = rectOf(b);
-    if (r.left < kFieldLeft || r.right > kFieldRight || r.top < 0 || r.bottom > kWallFloor)
+    if (!insideWall(b))
         brickProblem(p, {index}, std::string(d.name) + " at " + std::to_string(b.left) + "," + std::to_string(b.top) +
                      " leaves the wall area (x " + std::to_string(kFieldLeft) + ".." + std::to_string(kFieldRight) +
                      ", y 0.." + std::to_string(kWallFloor) + ")", out);
@@ -118,7 +124,9 @@ void checkOverlaps(const LevelPlan &p, Problems &out) {
         for (size_t j = i + 1; j < p.bricks.size(); ++j) {
             if (overlaps(rectOf(p.bricks[i]), rectOf(p.bricks[j])))
                 brickProblem(p, {static_cast<int>(j), static_cast<int>(i)},
-                             "brick overlaps the brick of line " + std::to_string(p.bricks[i].line), out);
+                             "brick overlaps the " + std::string(kBrickDesigns[p.bricks[i].design].name) + " at " +
+                                 std::to_string(p.bricks[i].left) + "," + std::to_string(p.bricks[i].top),
+                             out);
         }
 }
 
@@ -129,6 +137,7 @@ void checkCount(const LevelPlan &p, Problems &out) {
     for (size_t i = kMaxBricks; i < p.bricks.size(); ++i)
         extra.push_back(static_cast<int>(i));
     brickProblem(p, extra, std::to_string(p.bricks.size()) + " bricks; a level holds at most 200", out);
+    out.back().stopsGame = true;   // the map has no room for them
 }
 
 void checkSomethingToBreak(const LevelPlan &p, Problems &out) {

@@ -61,6 +61,8 @@ struct Rect {
 // The rectangle a brick covers, and whether two rectangles share a pixel.
 Rect rectOf(const PlacedBrick &b);
 bool overlaps(const Rect &a, const Rect &b);
+// Whether the whole brick lies in the wall area (x kFieldLeft..kFieldRight, y 0..kWallFloor).
+bool insideWall(const PlacedBrick &b);
 
 // The class a strength of 0..999 falls in (0 counts as wood), and the class of a look.
 int strengthClassOf(int strength);
@@ -73,6 +75,7 @@ struct LevelProblem {
     std::vector<int> bricks;
     std::string setting;   // "island", "music", "gravity", "maxspeed", "increment" or ""
     std::string text;
+    bool stopsGame = false;   // the game cannot play the level at all (the others make it play badly)
 };
 
 // Every fault of the level, in the order the checks find them; empty when it is sound.

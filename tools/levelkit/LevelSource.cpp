@@ -1,14 +1,22 @@
 // Reader of the level sources: directives, the brick key, grids of symbols and
-// single placed bricks. Every complaint names the file and line it comes from.
+// single placed bricks, read line by line from a stream. Every complaint names the file
+// and line it comes from; a faulty line is left out and the reading goes on, so one
+// reading finds every fault. A grid's rows become bricks as soon as the rows below them
+// that a brick could reach are read, so a source past the bricks a level holds is
+// stopped where it goes over. Comments are kept with the line they stand before or end.
 #include "tools/levelkit/LevelSource.h"
 #include "tools/forge/common/BrickDesigns.h"
 #include "tools/levelkit/BonusKinds.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <sys/stat.h>
+
+#include "level/LevelFile.h"
 
 namespace forge {
 
@@ -24,7 +32,11 @@ struct GridBlock {
     int left = kDefaultGridLeft, top = kDefaultGridTop;
     int cellW = kDefaultCell, cellH = kDefaultCell;
     std::vector<std::string> rows;
+    std::vector<std::vector<bool>> used;   // cells already part of a brick
     std::vector<int> rowLines;
+    size_t placed = 0;                     // rows whose bricks are placed
+    SourceComment comment;                 // the grid line's comments
+    bool commentGiven = false;
 };
 
 struct Reader {
@@ -32,16 +44,36 @@ struct Reader {
     LevelPlan *plan = nullptr;
     std::map<char, KeyEntry> keys;
     std::map<std::string, int> seen;  // directive -> line it was given on
-    std::string error;
+    std::vector<std::string> *faults = nullptr;
     int line = 0;
+    bool full = false;                // past the bricks a level holds: reading stops
+    std::vector<std::string> pending; // comment lines waiting for the line they stand before
 
-    bool fail(const std::string &what) {
-        error = source + ":" + std::to_string(line) + ": " + what;
+    bool fail(const std::string &what) { return failAt(line, what); }
+    bool failAt(int at, const std::string &what) {
+        faults->push_back(source + ":" + std::to_string(at) + ": " + what);
         return false;
     }
-    bool failAt(int at, const std::string &what) {
-        line = at;
-        return fail(what);
+    // Keeps a brick; the one past the last a level holds stops the reading instead.
+    bool keep(PlacedBrick b) {
+        if (plan->bricks.size() >= static_cast<size_t>(MAX_BRICKS)) {
+            full = true;
+            return failAt(b.line, "more than " + std::to_string(MAX_BRICKS) +
+                                      " bricks: a level holds at most " + std::to_string(MAX_BRICKS) +
+                                      " (the rest of the file is not read)");
+        }
+        plan->bricks.push_back(std::move(b));
+        return true;
+    }
+    // The comment lines read since the last line that was not one, and the comment of
+    // the line itself: they belong to what the line gives.
+    SourceComment takeComment(const std::string &raw) {
+        SourceComment c;
+        c.before.swap(pending);
+        const size_t hash = raw.find('#');
+        if (hash != std::string::npos)
+            c.after = raw.substr(hash);
+        return c;
     }
 };
 
@@ -96,7 +128,7 @@ bool readStrengthAndBonus(Reader &r, const std::vector<std::string> &w, size_t a
     return true;
 }
 
-bool readKey(Reader &r, const std::vector<std::string> &w) {
+bool readKey(Reader &r, const std::vector<std::string> &w, const std::string &raw) {
     if (w.size() < 4)
         return r.fail("key needs: key <symbol> <design> <strength> [bonus]");
     if (w[1].size() != 1 || isBlankCell(w[1][0]) || w[1][0] == '|')
@@ -110,10 +142,11 @@ bool readKey(Reader &r, const std::vector<std::string> &w) {
     if (!readStrengthAndBonus(r, w, 3, e.strength, e.bonus))
         return false;
     r.keys[sym] = e;
+    r.plan->keys.push_back(SourceKey{sym, e.design, e.strength, e.bonus, r.takeComment(raw)});
     return true;
 }
 
-bool readPlace(Reader &r, const std::vector<std::string> &w) {
+bool readPlace(Reader &r, const std::vector<std::string> &w, const std::string &raw) {
     if (w.size() < 5)
         return r.fail("place needs: place <design> <x> <y> <strength> [bonus]");
     PlacedBrick b;
@@ -125,67 +158,84 @@ bool readPlace(Reader &r, const std::vector<std::string> &w) {
     if (!readStrengthAndBonus(r, w, 4, b.strength, b.bonus))
         return false;
     b.line = r.line;
-    r.plan->bricks.push_back(b);
-    return true;
+    b.comment = r.takeComment(raw);
+    return r.keep(std::move(b));
 }
 
-bool readGridHeader(Reader &r, const std::vector<std::string> &w, GridBlock &g) {
+// A grid header; a faulty one still opens a grid (of the default place and cells), so
+// its rows are not taken for faulty lines of their own.
+bool readGridHeader(Reader &r, const std::vector<std::string> &w, const std::string &raw, GridBlock &g) {
+    g = GridBlock{};
+    g.comment = r.takeComment(raw);
+    GridBlock read = g;
     if (w.size() != 1 && w.size() != 3 && w.size() != 5)
         return r.fail("grid takes no numbers, a position, or a position and a cell size");
-    int *fields[] = {&g.left, &g.top, &g.cellW, &g.cellH};
+    int *fields[] = {&read.left, &read.top, &read.cellW, &read.cellH};
     for (size_t i = 1; i < w.size(); ++i)
         if (!toInt(w[i], *fields[i - 1]))
             return r.fail("grid value '" + w[i] + "' is not a whole number");
-    if (g.cellW <= 0 || g.cellH <= 0)
+    if (read.cellW <= 0 || read.cellH <= 0)
         return r.fail("grid cells must have a positive size");
+    g = read;
     return true;
 }
 
-bool readGridRow(Reader &r, const std::string &text, GridBlock &g) {
-    const size_t open = text.find('|');
-    const size_t close = open == std::string::npos ? open : text.find('|', open + 1);
-    if (open == std::string::npos || close == std::string::npos ||
-        text.find_first_not_of(" \t") != open)
-        return r.fail("a grid row is written between two '|' (or the grid ends with 'end')");
-    const std::string row = text.substr(open + 1, close - open - 1);
-    if (!g.rows.empty() && row.size() != g.rows.front().size())
-        return r.fail("grid row is " + std::to_string(row.size()) + " cells wide, the first row " +
-                      std::to_string(g.rows.front().size()));
-    g.rows.push_back(row);
-    g.rowLines.push_back(r.line);
-    return true;
+// The most rows of cells a brick of any design takes in the grid: a row's bricks are
+// placed once the rows they may reach down into have been read.
+int tallestRun(const GridBlock &g) {
+    int tallest = 1;
+    for (const BrickDesign &d : kBrickDesigns)
+        tallest = std::max(tallest, (d.h + g.cellH - 1) / g.cellH);
+    return tallest;
 }
 
-// Turns the symbols of a finished grid into bricks: each symbol run is cut into
-// whole bricks of its design, left to right and top to bottom.
-bool placeGrid(Reader &r, const GridBlock &g) {
-    std::vector<std::vector<bool>> used(g.rows.size());
-    for (size_t i = 0; i < g.rows.size(); ++i)
-        used[i].assign(g.rows[i].size(), false);
-    for (size_t row = 0; row < g.rows.size(); ++row) {
-        for (size_t col = 0; col < g.rows[row].size(); ++col) {
+// Marks the run of `row`'s symbol from `col` on as taken, so a faulty run is said once.
+void skipRun(GridBlock &g, size_t row, size_t col) {
+    const char sym = g.rows[row][col];
+    for (size_t c = col; c < g.rows[row].size() && g.rows[row][c] == sym; ++c)
+        g.used[row][c] = true;
+}
+
+// Turns the symbols of grid rows [g.placed, upTo) into bricks: each symbol run is cut
+// into whole bricks of its design, left to right and top to bottom. A faulty run is
+// said and skipped; the grid goes on.
+void placeRows(Reader &r, GridBlock &g, size_t upTo) {
+    for (; g.placed < upTo && !r.full; ++g.placed) {
+        const size_t row = g.placed;
+        for (size_t col = 0; col < g.rows[row].size() && !r.full; ++col) {
             const char sym = g.rows[row][col];
-            if (isBlankCell(sym) || used[row][col])
+            if (isBlankCell(sym) || g.used[row][col])
                 continue;
             const std::string where = "column " + std::to_string(col + 1) + ": ";
             auto key = r.keys.find(sym);
-            if (key == r.keys.end())
-                return r.failAt(g.rowLines[row], where + "symbol '" + sym + "' has no key");
+            if (key == r.keys.end()) {
+                r.failAt(g.rowLines[row], where + "symbol '" + sym + "' has no key");
+                skipRun(g, row, col);
+                continue;
+            }
             const BrickDesign &d = kBrickDesigns[key->second.design];
-            if (d.w % g.cellW != 0 || d.h % g.cellH != 0)
-                return r.failAt(g.rowLines[row], where + d.name + " does not fit cells of " +
-                                std::to_string(g.cellW) + "x" + std::to_string(g.cellH));
+            if (d.w % g.cellW != 0 || d.h % g.cellH != 0) {
+                r.failAt(g.rowLines[row], where + d.name + " does not fit cells of " + std::to_string(g.cellW) + "x" +
+                                              std::to_string(g.cellH));
+                skipRun(g, row, col);
+                continue;
+            }
             const size_t wide = d.w / g.cellW, tall = d.h / g.cellH;
-            for (size_t dr = 0; dr < tall; ++dr)
-                for (size_t dc = 0; dc < wide; ++dc) {
+            bool whole = true;
+            for (size_t dr = 0; dr < tall && whole; ++dr)
+                for (size_t dc = 0; dc < wide && whole; ++dc) {
                     const size_t rr = row + dr, cc = col + dc;
-                    if (rr >= g.rows.size() || cc >= g.rows[rr].size() || g.rows[rr][cc] != sym ||
-                        used[rr][cc])
-                        return r.failAt(g.rowLines[row], where + "'" + sym + "' is " + d.name + ", " +
-                                        std::to_string(wide) + "x" + std::to_string(tall) +
-                                        " cells, but its run is cut short");
-                    used[rr][cc] = true;
+                    whole = rr < g.rows.size() && cc < g.rows[rr].size() && g.rows[rr][cc] == sym && !g.used[rr][cc];
                 }
+            if (!whole) {
+                r.failAt(g.rowLines[row], where + "'" + sym + "' is " + d.name + ", " + std::to_string(wide) + "x" +
+                                              std::to_string(tall) + " cells, but its run is cut short");
+                skipRun(g, row, col);
+                continue;
+            }
+            for (size_t dr = 0; dr < tall; ++dr)
+                for (size_t dc = 0; dc < wide; ++dc)
+                    g.used[row + dr][col + dc] = true;
             PlacedBrick b;
             b.design = key->second.design;
             b.left = g.left + static_cast<int>(col) * g.cellW;
@@ -193,18 +243,40 @@ bool placeGrid(Reader &r, const GridBlock &g) {
             b.strength = key->second.strength;
             b.bonus = key->second.bonus;
             b.line = g.rowLines[row];
-            r.plan->bricks.push_back(b);
+            if (!g.commentGiven) {   // the grid's comments go with its first brick
+                b.comment = g.comment;
+                g.commentGiven = true;
+            }
+            r.keep(std::move(b));
         }
     }
+}
+
+bool readGridRow(Reader &r, const std::string &text, GridBlock &g) {
+    const size_t open = text.find('|');
+    const size_t close = open == std::string::npos ? open : text.find('|', open + 1);
+    if (open == std::string::npos || close == std::string::npos || text.find_first_not_of(" \t") != open)
+        return r.fail("a grid row is written between two '|' (or the grid ends with 'end')");
+    const std::string row = text.substr(open + 1, close - open - 1);
+    if (!g.rows.empty() && row.size() != g.rows.front().size())
+        return r.fail("grid row is " + std::to_string(row.size()) + " cells wide, the first row " +
+                      std::to_string(g.rows.front().size()));
+    g.rows.push_back(row);
+    g.used.emplace_back(row.size(), false);
+    g.rowLines.push_back(r.line);
+    const size_t reach = static_cast<size_t>(tallestRun(g));
+    if (g.rows.size() >= reach)
+        placeRows(r, g, g.rows.size() - reach + 1);
     return true;
 }
 
-bool readSetting(Reader &r, const std::vector<std::string> &w) {
+bool readSetting(Reader &r, const std::vector<std::string> &w, const std::string &raw) {
     const std::string &name = w[0];
     if (r.seen.count(name))
         return r.fail(name + " is given twice (first on line " + std::to_string(r.seen[name]) + ")");
     r.seen[name] = r.line;
     r.plan->settingLines[name] = r.line;
+    r.plan->settingComments[name] = r.takeComment(raw);
     if (w.size() != 2)
         return r.fail(name + " takes exactly one value");
     LevelPlan &p = *r.plan;
@@ -226,8 +298,66 @@ bool isHeadingNote(const LevelPlan &plan, const std::string &raw, int line) {
     return first != std::string::npos && raw[first] == '#' && plan.notes.size() == static_cast<size_t>(line - 1);
 }
 
+bool isCommentLine(const std::string &raw) {
+    const size_t first = raw.find_first_not_of(" \t");
+    return first != std::string::npos && raw[first] == '#';
+}
+
 bool isSetting(const std::string &w) {
     return w == "island" || w == "music" || w == "gravity" || w == "maxspeed" || w == "increment";
+}
+
+// The next line of the source, its end taken off; false at the end of the text. A line
+// longer than kLongestSourceLine, or a source longer than kLargestSource, ends the reading.
+enum LineRead { LINE_READ, LINE_END, LINE_TOO_LONG, SOURCE_TOO_BIG };
+LineRead nextLine(std::streambuf &in, std::string &line, size_t &readSoFar) {
+    line.clear();
+    int c = in.sbumpc();
+    if (c == std::char_traits<char>::eof())
+        return LINE_END;
+    for (; c != std::char_traits<char>::eof() && c != '\n'; c = in.sbumpc()) {
+        if (++readSoFar > kLargestSource)
+            return SOURCE_TOO_BIG;
+        if (line.size() >= kLongestSourceLine)
+            return LINE_TOO_LONG;
+        line += static_cast<char>(c);
+    }
+    ++readSoFar;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return LINE_READ;
+}
+
+void keepUnplacedComment(Reader &r, const SourceComment &c) {
+    r.pending.insert(r.pending.begin(), c.before.begin(), c.before.end());
+    if (!c.after.empty())
+        r.pending.insert(r.pending.begin() + static_cast<long>(c.before.size()), c.after);
+}
+
+// One line outside a grid.
+void readLine(Reader &r, const std::string &raw, GridBlock &grid, bool &inGrid) {
+    LevelPlan &plan = *r.plan;
+    const std::vector<std::string> w = words(stripComment(raw));
+    if (isHeadingNote(plan, raw, r.line)) {
+        plan.notes.push_back(raw);
+        return;
+    }
+    if (w.empty()) {
+        if (isCommentLine(raw))
+            r.pending.push_back(raw);
+        return;
+    }
+    if (isSetting(w[0]))
+        readSetting(r, w, raw);
+    else if (w[0] == "key")
+        readKey(r, w, raw);
+    else if (w[0] == "place")
+        readPlace(r, w, raw);
+    else if (w[0] == "grid") {
+        readGridHeader(r, w, raw, grid);
+        inGrid = true;
+    } else
+        r.fail("unknown line '" + w[0] + "' (expected island, music, gravity, maxspeed, increment, key, grid or place)");
 }
 
 } // namespace
@@ -245,70 +375,90 @@ bool bonusByWord(const std::string &word, int &kind) {
     return false;
 }
 
-bool parseLevel(const std::string &text, const std::string &source, LevelPlan &plan, std::string &error) {
+bool readLevel(std::istream &in, const std::string &source, LevelPlan &plan, std::vector<std::string> &faults) {
     plan = LevelPlan{};
     plan.source = source;
+    faults.clear();
     Reader r;
     r.source = source;
     r.plan = &plan;
-    std::istringstream in(text);
+    r.faults = &faults;
+    std::streambuf &text = *in.rdbuf();
     std::string raw;
     GridBlock grid;
     bool inGrid = false;
-    bool ok = true;
-    while (ok && std::getline(in, raw)) {
+    size_t readSoFar = 0;
+    while (!r.full) {
+        const LineRead got = nextLine(text, raw, readSoFar);
+        if (got == LINE_END)
+            break;
         ++r.line;
-        if (!raw.empty() && raw.back() == '\r')
-            raw.pop_back();
-        if (inGrid) {
-            const std::vector<std::string> w = words(stripComment(raw));
-            if (w.size() == 1 && w[0] == "end") {
-                inGrid = false;
-                ok = placeGrid(r, grid);
-            } else {
-                ok = readGridRow(r, raw, grid);
-            }
+        if (got != LINE_READ) {
+            r.fail(got == LINE_TOO_LONG ? "the line is longer than " + std::to_string(kLongestSourceLine) +
+                                              " characters (the rest of the file is not read)"
+                                        : "the file is longer than " + std::to_string(kLargestSource) +
+                                              " bytes: too big for a level (the rest is not read)");
+            return false;
+        }
+        if (!inGrid) {
+            readLine(r, raw, grid, inGrid);
             continue;
         }
         const std::vector<std::string> w = words(stripComment(raw));
-        if (isHeadingNote(plan, raw, r.line))
-            plan.notes.push_back(raw);
-        if (w.empty())
-            continue;
-        if (isSetting(w[0]))
-            ok = readSetting(r, w);
-        else if (w[0] == "key")
-            ok = readKey(r, w);
-        else if (w[0] == "place")
-            ok = readPlace(r, w);
-        else if (w[0] == "grid") {
-            grid = GridBlock{};
-            ok = readGridHeader(r, w, grid);
-            inGrid = ok;
-        } else
-            ok = r.fail("unknown line '" + w[0] + "' (expected island, music, gravity, maxspeed, "
-                        "increment, key, grid or place)");
+        if (w.size() == 1 && w[0] == "end") {
+            inGrid = false;
+            placeRows(r, grid, grid.rows.size());
+            if (!grid.commentGiven)   // an empty grid's comments go to what comes next
+                keepUnplacedComment(r, grid.comment);
+        } else {
+            readGridRow(r, raw, grid);
+        }
     }
-    if (ok && inGrid)
-        ok = r.fail("the grid is not closed with 'end'");
+    if (r.full)
+        return false;
+    if (inGrid) {
+        placeRows(r, grid, grid.rows.size());
+        r.fail("the grid is not closed with 'end'");
+    }
+    plan.closingNotes.swap(r.pending);
     for (const char *needed : {"island", "music", "gravity", "maxspeed", "increment"})
-        if (ok && !r.seen.count(needed))
-            ok = r.fail(std::string("no '") + needed + "' line in the level");
-    if (!ok)
-        error = r.error;
+        if (!r.seen.count(needed))
+            r.fail(std::string("no '") + needed + "' line in the level");
+    return faults.empty();
+}
+
+bool parseLevel(const std::string &text, const std::string &source, LevelPlan &plan, std::string &error) {
+    std::istringstream in(text);
+    std::vector<std::string> faults;
+    const bool ok = readLevel(in, source, plan, faults);
+    error = joinFaults(faults);
     return ok;
 }
 
-bool loadLevelFile(const std::string &path, LevelPlan &plan, std::string &error, bool namedByPath) {
+std::string joinFaults(const std::vector<std::string> &faults) {
+    std::string all;
+    for (const std::string &f : faults)
+        all += (all.empty() ? "" : "\n") + f;
+    return all;
+}
+
+bool loadLevelFile(const std::string &path, LevelPlan &plan, std::vector<std::string> &faults, bool namedByPath) {
     std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        error = path + ": cannot read";
+    struct stat st;
+    if (!f || stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+        plan = LevelPlan{};
+        faults.assign(1, path + ": cannot read");
         return false;
     }
-    std::ostringstream all;
-    all << f.rdbuf();
     const size_t slash = namedByPath ? std::string::npos : path.find_last_of('/');
-    return parseLevel(all.str(), slash == std::string::npos ? path : path.substr(slash + 1), plan, error);
+    return readLevel(f, slash == std::string::npos ? path : path.substr(slash + 1), plan, faults);
+}
+
+bool loadLevelFile(const std::string &path, LevelPlan &plan, std::string &error, bool namedByPath) {
+    std::vector<std::string> faults;
+    const bool ok = loadLevelFile(path, plan, faults, namedByPath);
+    error = joinFaults(faults);
+    return ok;
 }
 
 } // namespace forge

@@ -26,6 +26,16 @@ const char *bonusWord(int kind) {
 
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
+std::string numberText(float v) {
+    char text[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(v));
+        if (std::strtof(text, nullptr) == v)
+            break;
+    }
+    return text;
+}
+
 namespace {
 
 constexpr int kCell = kDefaultCell;
@@ -38,17 +48,6 @@ using Kind = std::tuple<int, int, int>;   // design, strength, bonus
 using Cell = std::pair<int, int>;
 
 Kind kindOf(const PlacedBrick &b) { return {b.design, b.strength, b.bonus}; }
-
-// The shortest decimal text that reads back as exactly `v`.
-std::string number(float v) {
-    char text[32];
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(v));
-        if (std::strtof(text, nullptr) == v)
-            break;
-    }
-    return text;
-}
 
 std::string strengthAndBonus(const PlacedBrick &b) {
     return std::to_string(b.strength) + (b.bonus == kNoBonus ? "" : std::string("  ") + bonusWord(b.bonus));
@@ -88,7 +87,20 @@ bool fitsCells(const PlacedBrick &b) {
     return d.w % kCell == 0 && d.h % kCell == 0 && *bonusWord(b.bonus) != 0;
 }
 
+bool onGridKind(const Writer &w, const Kind &kind) {
+    for (const PlacedBrick &b : w.plan.bricks)
+        if (kindOf(b) == kind && fitsCells(b))
+            return true;
+    return false;
+}
+
+// The symbols the source's own keys gave go to their kinds first; the other kinds choose.
 void chooseSymbols(Writer &w) {
+    for (const SourceKey &k : w.plan.keys) {
+        const Kind kind{k.design, k.strength, k.bonus};
+        if (!w.symbols.count(kind) && symbolFree(w, k.symbol) && onGridKind(w, kind))
+            w.symbols[kind] = k.symbol;
+    }
     for (const PlacedBrick &b : w.plan.bricks) {
         const Kind kind = kindOf(b);
         if (!fitsCells(b) || w.symbols.count(kind))
@@ -99,6 +111,26 @@ void chooseSymbols(Writer &w) {
                 break;
             }
     }
+}
+
+// A line with its comments: those standing before it, and its own at its end.
+std::string commented(const SourceComment &c, const std::string &line) {
+    std::string text;
+    for (const std::string &before : c.before)
+        text += before + "\n";
+    return text + line + (c.after.empty() ? "" : "  " + c.after) + "\n";
+}
+
+// The comments of bricks written in a grid, where rows take none: before the grid line.
+std::string commentsOf(const std::vector<PlacedBrick> &bricks, size_t first, size_t end) {
+    std::string text;
+    for (size_t i = first; i < end; ++i) {
+        for (const std::string &before : bricks[i].comment.before)
+            text += before + "\n";
+        if (!bricks[i].comment.after.empty())
+            text += bricks[i].comment.after + "\n";
+    }
+    return text;
 }
 
 bool onGrid(const Writer &w, const PlacedBrick &b) { return fitsCells(b) && w.symbols.count(kindOf(b)); }
@@ -156,15 +188,27 @@ void writeGrid(Writer &w, size_t first, size_t end) {
             for (int c = 0; c < d.w / kCell; ++c)
                 rows[row + r][col + c] = w.symbols.at(kindOf(bricks[i]));
     }
-    w.body += "\ngrid " + std::to_string(left) + " " + std::to_string(top) + "\n";
+    w.body += "\n" + commentsOf(bricks, first, end) + "grid " + std::to_string(left) + " " + std::to_string(top) + "\n";
     for (const std::string &row : rows)
         w.body += "|" + row + "|\n";
     w.body += "end\n";
 }
 
+std::string placeLine(const PlacedBrick &b) {
+    return commented(b.comment, std::string("place ") + kBrickDesigns[b.design].name + " " + std::to_string(b.left) +
+                                    " " + std::to_string(b.top) + " " + strengthAndBonus(b));
+}
+
 void writePlace(Writer &w, const PlacedBrick &b, bool afterGrid) {
-    w.body += std::string(afterGrid ? "\n" : "") + "place " + kBrickDesigns[b.design].name + " " +
-              std::to_string(b.left) + " " + std::to_string(b.top) + " " + strengthAndBonus(b) + "\n";
+    w.body += std::string(afterGrid ? "\n" : "") + placeLine(b);
+}
+
+// The comments the source gave the key of `kind` under `symbol`, if it had one.
+SourceComment keyComment(const LevelPlan &plan, const Kind &kind, char symbol) {
+    for (const SourceKey &k : plan.keys)
+        if (k.symbol == symbol && Kind{k.design, k.strength, k.bonus} == kind)
+            return k.comment;
+    return {};
 }
 
 void writeKeys(Writer &w, const std::set<Kind> &used) {
@@ -175,18 +219,33 @@ void writeKeys(Writer &w, const std::set<Kind> &used) {
             continue;
         written.insert(kind);
         char line[96];
-        std::snprintf(line, sizeof line, "key %c %-13s %s\n", w.symbols.at(kind), kBrickDesigns[b.design].name,
+        std::snprintf(line, sizeof line, "key %c %-13s %s", w.symbols.at(kind), kBrickDesigns[b.design].name,
                       strengthAndBonus(b).c_str());
-        w.keys += line;
+        w.keys += commented(keyComment(w.plan, kind, w.symbols.at(kind)), line);
     }
+}
+
+std::string settingLine(const LevelPlan &p, const char *name, const std::string &value) {
+    std::string line = name;
+    line.resize(10, ' ');
+    const auto comment = p.settingComments.find(name);
+    return commented(comment == p.settingComments.end() ? SourceComment{} : comment->second, line + value);
 }
 
 std::string settingsText(const LevelPlan &p) {
     std::string text;
     for (const std::string &note : p.notes)
         text += note + "\n";
-    return text + "island    " + p.island + "\nmusic     " + p.music + "\ngravity   " + number(p.gravity) +
-           "\nmaxspeed  " + number(p.maxSpeed) + "\nincrement " + number(p.increment) + "\n";
+    return text + settingLine(p, "island", p.island) + settingLine(p, "music", p.music) +
+           settingLine(p, "gravity", numberText(p.gravity)) + settingLine(p, "maxspeed", numberText(p.maxSpeed)) +
+           settingLine(p, "increment", numberText(p.increment));
+}
+
+std::string closingText(const LevelPlan &p) {
+    std::string text = p.closingNotes.empty() ? "" : "\n";
+    for (const std::string &note : p.closingNotes)
+        text += note + "\n";
+    return text;
 }
 
 std::string withGrids(const LevelPlan &plan) {
@@ -208,15 +267,14 @@ std::string withGrids(const LevelPlan &plan) {
         }
     }
     writeKeys(w, used);
-    return settingsText(plan) + (w.keys.empty() ? "" : "\n" + w.keys) + w.body;
+    return settingsText(plan) + (w.keys.empty() ? "" : "\n" + w.keys) + w.body + closingText(plan);
 }
 
 std::string plain(const LevelPlan &plan) {
     std::string body = "\n";
     for (const PlacedBrick &b : plan.bricks)
-        body += std::string("place ") + kBrickDesigns[b.design].name + " " + std::to_string(b.left) + " " +
-                std::to_string(b.top) + " " + strengthAndBonus(b) + "\n";
-    return settingsText(plan) + body;
+        body += placeLine(b);
+    return settingsText(plan) + body + closingText(plan);
 }
 
 bool readsBackAs(const std::string &text, const LevelPlan &plan) {

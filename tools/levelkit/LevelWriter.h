@@ -1,6 +1,7 @@
 // A level plan written back as a level source, the way a person writes one: the heading
 // notes, the settings, a key per kind of brick, grids for the bricks that sit on 20-pixel
-// cells, place lines for the rest. Reading the text back gives the same plan, bricks in
+// cells, place lines for the rest. What the plan kept of its own source stays: the
+// comments of its settings, keys and bricks, and its keys' symbols. Reading the text back gives the same plan, bricks in
 // the same order, so it compiles to the same map bytes.
 // Needs: the level kit's reader, the brick designs and the bonus kinds.
 #pragma once
@@ -17,6 +18,9 @@ std::string writeLevelSource(const LevelPlan &plan);
 // The word a source names a bonus kind by ("none" for no bonus), or "" for a kind the
 // source format has no word for.
 const char *bonusWord(int kind);
+
+// The shortest decimal text that reads back as exactly `v` ("0.021", never "0.021000002").
+std::string numberText(float v);
 
 // a / b rounded down (towards minus infinity), for b > 0.
 int floorDiv(int a, int b);

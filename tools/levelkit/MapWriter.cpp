@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 
 namespace forge {
 
@@ -67,6 +68,18 @@ std::vector<uint8_t> buildMap(const LevelPlan &plan) {
     for (size_t i = 0; i < plan.bricks.size() && i < kBrickSlots; ++i)
         putBrick(m, kBricksOffset + i * kBrickRecordSize, plan.bricks[i]);
     return m;
+}
+
+bool isLevelMap(const std::string &path) {
+    std::ifstream f(path, std::ios::binary);
+    std::vector<char> bytes(kMapSize + 1);
+    if (!f || !f.read(bytes.data(), static_cast<std::streamsize>(bytes.size())).eof() ||
+        static_cast<size_t>(f.gcount()) != kMapSize)
+        return false;
+    for (size_t at : {kIslandOffset, kBricksFileOffset, kMusicOffset, kGrassOffset})
+        if (std::memchr(&bytes[at], 0, kNameSize) == nullptr)
+            return false;
+    return true;
 }
 
 } // namespace forge

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace forge {
@@ -28,5 +29,9 @@ constexpr const char *kGrassFileName = "herbe.bmp";
 
 // The map bytes of a level whose plan passed checkLevel.
 std::vector<uint8_t> buildMap(const LevelPlan &plan);
+
+// True when the file at `path` is a level map: a map's size, its four file names each
+// ended within its field (a text, such as a level source, holds no such zero bytes).
+bool isLevelMap(const std::string &path);
 
 } // namespace forge
