@@ -124,7 +124,7 @@ bool KWindow::extensionsHaveRectangle(const char *extensions)
 
 void KWindow::detectCaps()
 {
-    if (extensionsHaveRectangle(Plat_Extensions()))
+    if (Plat_PicturesAnySize())
         hasRectangleText = true;
 }
 

@@ -74,7 +74,7 @@ protected:
         pic = new KGraphic;
         pic->setColorKey(true, 0, 0, 255);
         ASSERT_TRUE(pic->loadPicture(picturePath.c_str(), true, false));
-        EXPECT_EQ(pic->textureTarget, forcePowerOfTwo ? (uint32_t)K_TEXTURE_2D : (uint32_t)K_TEXTURE_RECTANGLE);
+        EXPECT_EQ(Sdl_TextureTarget(pic->textureId), forcePowerOfTwo ? (uint32_t)GL_TEXTURE_2D : (uint32_t)GL_TEXTURE_RECTANGLE_ARB);
         KGraphic::setWorldView(0, 0, 0, 1, true);
     }
     void TearDown() override
@@ -232,11 +232,11 @@ TEST_P(GLPixels, GrabCopiesTheScreenTopRowFirst)
         EXPECT_EQ(grab.pictureWidth, SW);
         EXPECT_EQ(grab.pictureHeight, SH);
         if (GetParam()) {
-            EXPECT_EQ(grab.textureTarget, (uint32_t)K_TEXTURE_2D);
+            EXPECT_EQ(Sdl_TextureTarget(grab.textureId), (uint32_t)GL_TEXTURE_2D);
             EXPECT_EQ(grab.textureWidth, 1024);
             EXPECT_EQ(grab.textureHeight, 1024);
         } else {
-            EXPECT_EQ(grab.textureTarget, (uint32_t)K_TEXTURE_RECTANGLE);
+            EXPECT_EQ(Sdl_TextureTarget(grab.textureId), (uint32_t)GL_TEXTURE_RECTANGLE_ARB);
             EXPECT_EQ(grab.textureWidth, SW);
         }
         KGraphic::setWorldView(0, 0, 0, 1, true);

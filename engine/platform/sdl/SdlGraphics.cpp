@@ -1,13 +1,16 @@
-// The sdl backend's drawing: textures, the orthographic world view, one immediate-mode
-// quad per blit, and reading the front buffer back. World views, matrix resets and blits
-// are held in the frame list (SdlFrame.cpp) and drawn by the Sdl_Draw functions here
-// when the frame is shown.
+// The sdl backend's drawing: pictures as textures (a rectangle texture at the picture's
+// size, a 2D texture for a power-of-two square), the orthographic world view, one
+// immediate-mode quad per blit, and reading the front buffer back. World views, view
+// resets and quads are held in the frame list (SdlFrame.cpp) and drawn by the Sdl_Draw
+// functions here when the frame is shown.
 #include "engine/KGraphic.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/common/Quad.h"
 #include "engine/platform/sdl/SdlState.h"
 
 #include <GL/gl.h>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #ifndef GL_TEXTURE_RECTANGLE_ARB
@@ -17,14 +20,30 @@
 #define GL_CLAMP_TO_EDGE 0x812F
 #endif
 
-static GLint internalFormat(int format)
+namespace {
+
+// What a picture became: its texture's target and stored size.
+struct SdlTexture {
+    GLenum target;
+    int width, height;
+};
+
+std::unordered_map<uint32_t, SdlTexture> &Textures()
 {
-    switch (format) {
-    case PLAT_TEX_RGBA8:
+    static std::unordered_map<uint32_t, SdlTexture> textures;
+    return textures;
+}
+
+} // namespace
+
+static GLint internalFormat(int depth)
+{
+    switch (depth) {
+    case PLAT_PICTURE_RGBA8:
         return GL_RGBA8;
-    case PLAT_TEX_RGB8:
+    case PLAT_PICTURE_RGB8:
         return GL_RGB8;
-    case PLAT_TEX_RGBA:
+    case PLAT_PICTURE_RGBA:
         return GL_RGBA;
     default:
         return GL_RGB;
@@ -43,57 +62,61 @@ static void enableTarget(GLenum target)
     glEnable(target);
 }
 
-uint32_t Plat_TextureCreate(uint32_t target, int width, int height, const uint8_t *rgba, int format, const char *)
+// A power-of-two square (4 and up) is a 2D texture; any other size needs a rectangle one
+// (the engine pads pictures into squares when the GL has none).
+static GLenum targetFor(int width, int height)
+{
+    return width == height && width == KGraphic::powerOfTwoSide(width) ? (GLenum)GL_TEXTURE_2D
+                                                                        : (GLenum)GL_TEXTURE_RECTANGLE_ARB;
+}
+
+uint32_t Plat_PictureUpload(int width, int height, const uint8_t *rgba, int depth, bool smooth, const char *)
 {
     if (Sdl().software)
         return Sdl_SoftTextureCreate(width, height, rgba);
     if (!Sdl().context)
         return 0;
-    // The held blits are drawn first: they bind their own textures, and the filter set
-    // next must land on this one.
+    // The held blits are drawn first: they bind their own textures.
     Sdl_FlushFrame();
     glFlush();
+    const GLenum target = targetFor(width, height);
     GLuint id = 0;
     glGenTextures(1, &id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     enableTarget(target);
     glBindTexture(target, id);
-    glTexImage2D(target, 0, internalFormat(format), width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexImage2D(target, 0, internalFormat(depth), width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, filter);
+    Textures()[id] = SdlTexture{target, width, height};
     Sdl_TextureMade(id);
     return id;
 }
 
-void Plat_TextureDelete(uint32_t id)
+void Plat_PictureDelete(uint32_t id)
 {
     if (Sdl().software)
         Sdl_SoftTextureDelete(id);
     else if (Sdl().context && id) {
         Sdl_TextureGoing(id);
+        Textures().erase(id);
         GLuint name = id;
         glDeleteTextures(1, &name);
     }
 }
 
-void Plat_SetFilter(bool linear)
+uint32_t Sdl_TextureTarget(uint32_t id)
 {
-    if (!Sdl().context)
-        return;
-    // The filter goes to the texture bound last: a new texture (whose creation drew the
-    // blits held before it), or the last blit's when blits came since.
-    Sdl_FlushFrame();
-    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    if (Sdl().rectangleTextures) {
-        glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MAG_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MIN_FILTER, filter);
-    }
+    auto it = Textures().find(id);
+    return it == Textures().end() ? 0 : it->second.target;
 }
 
-void Plat_ScreenSetup()
+void Plat_ScreenSetup(int, int height)
 {
+    Sdl().screenHeight = height;
     if (!Sdl().context)
         return;
     glEnable(GL_TEXTURE_2D);
@@ -110,14 +133,30 @@ void Plat_WorldView(int sw, int sh, float x, float y, float angle, float zoom, b
     Sdl_RecordView(SdlView{sw, sh, x, y, angle, zoom, clear});
 }
 
-void Plat_ResetMatrix() { Sdl_RecordReset(); }
+void Plat_ResetView() { Sdl_RecordReset(); }
 
-void Plat_Blit(const KBlit &b)
+// A picture that is not (or no longer) there binds no texture of the 2D kind.
+void Plat_DrawQuad(const KQuad &q)
 {
-    if (Sdl().software)
-        Sdl_SoftBlit(b);
-    else
-        Sdl_RecordBlit(b);
+    if (Sdl().software) {
+        Sdl_SoftBlit(q);
+        return;
+    }
+    auto it = Textures().find(q.picture);
+    const SdlTexture texture = it != Textures().end() ? it->second : SdlTexture{GL_TEXTURE_2D, 0, 0};
+    const bool normalised = texture.target == GL_TEXTURE_2D;
+    const float sx = normalised && texture.width > 0 ? 1.0f / (float)texture.width : 1.0f;
+    const float sy = normalised && texture.height > 0 ? 1.0f / (float)texture.height : 1.0f;
+    const QuadCorners c = Quad_Corners(q, Sdl().screenHeight, sx, sy);
+    SdlBlit b;
+    b.textureId = q.picture;
+    b.textureTarget = texture.target;
+    b.blend = q.blend;
+    memcpy(b.vx, c.vx, sizeof b.vx);
+    memcpy(b.vy, c.vy, sizeof b.vy);
+    memcpy(b.tx, c.tx, sizeof b.tx);
+    memcpy(b.ty, c.ty, sizeof b.ty);
+    Sdl_RecordBlit(b);
 }
 
 void Sdl_DrawView(const SdlView &v)
@@ -138,11 +177,11 @@ void Sdl_DrawView(const SdlView &v)
 
 void Sdl_DrawReset() { glLoadIdentity(); }
 
-void Sdl_DrawBlit(const KBlit &b)
+void Sdl_DrawBlit(const SdlBlit &b)
 {
-    if (b.blended) {
+    if (b.blend != PLAT_BLEND_COPY) {
         glEnable(GL_BLEND);
-        glBlendFunc(b.blendSource, b.blendDest);
+        glBlendFunc(GL_SRC_ALPHA, b.blend == PLAT_BLEND_OVER ? GL_ONE_MINUS_SRC_ALPHA : GL_DST_ALPHA);
     } else {
         glDisable(GL_BLEND);
     }
@@ -227,11 +266,11 @@ void Sdl_KeepFrame()
     s.frameCopied = true;
 }
 
-// The scene as the player sees it, GL rows bottom up; a scaled scene is sampled
-// back down from its drawn size to the scene's own pixels. With the back buffer kept,
+// The scene as the player sees it, rows top down; a scaled scene is sampled back down
+// from its drawn size to the scene's own pixels. With the back buffer kept,
 // the grab sees the last frame shown as long as nothing was drawn since (the game grabs
 // at the start of a frame).
-bool Plat_GrabFront(int width, int height, uint8_t *rgba)
+bool Plat_GrabScreen(int width, int height, uint8_t *rgba)
 {
     SdlState &s = Sdl();
     if (!s.context || s.viewWidth <= 0 || s.viewHeight <= 0)
@@ -252,11 +291,12 @@ bool Plat_GrabFront(int width, int height, uint8_t *rgba)
         glReadPixels(s.viewX, s.viewY, s.viewWidth, s.viewHeight, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
         glReadBuffer(GL_BACK);
     }
-    for (int y = 0; y < height; y++) {
+    for (int y = 0; y < height; y++) {   // y counts GL rows, from the bottom
         const int sy = (int)((long)y * s.viewHeight / height);
+        uint8_t *row = rgba + (size_t)(height - 1 - y) * width * 4;
         for (int x = 0; x < width; x++) {
             const int sx = (int)((long)x * s.viewWidth / width);
-            memcpy(rgba + ((size_t)y * width + x) * 4, &drawn[((size_t)sy * dw + sx) * 4], 4);
+            memcpy(row + (size_t)x * 4, &drawn[((size_t)sy * dw + sx) * 4], 4);
         }
     }
     return true;

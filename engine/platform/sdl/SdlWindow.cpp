@@ -2,6 +2,7 @@
 // whole multiple of the scene's size that fits the desktop) or full screen (a real 800 x
 // 600 mode, else the desktop with the scene scaled to fit), swaps, events and focus.
 #include "engine/KTrace.h"
+#include "engine/KWindow.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlState.h"
 
@@ -340,12 +341,14 @@ int Plat_PollEvent()
     return result;
 }
 
-const char *Plat_Extensions()
+// Rectangle textures by any of their names make GL state to look after; the engine keeps
+// pictures at their own size only under the two names it has always trusted.
+bool Plat_PicturesAnySize()
 {
     const char *ext = Sdl().context ? (const char *)glGetString(GL_EXTENSIONS) : nullptr;
     Sdl().rectangleTextures = ext && (strstr(ext, "GL_EXT_texture_rectangle") || strstr(ext, "GL_NV_texture_rectangle") ||
                                       strstr(ext, "GL_ARB_texture_rectangle"));
-    return ext ? ext : "";
+    return KWindow::extensionsHaveRectangle(ext);
 }
 
 void Plat_PrepareGL()
