@@ -99,7 +99,8 @@ uint64_t HashOf(const Op &op)
 
 bool SameBlit(const SdlBlit &a, const SdlBlit &b)
 {
-    if (a.textureId != b.textureId || a.textureTarget != b.textureTarget || a.blend != b.blend)
+    if (a.textureId != b.textureId || a.textureWidth != b.textureWidth || a.textureHeight != b.textureHeight ||
+        a.smooth != b.smooth || a.blend != b.blend)
         return false;
     for (int i = 0; i < 4; i++)
         if (a.vx[i] != b.vx[i] || a.vy[i] != b.vy[i] || a.tx[i] != b.tx[i] || a.ty[i] != b.ty[i])
@@ -328,7 +329,7 @@ void StartPass()
 {
     const Transform &t = Frame().pendingStart;
     if (t.sw == 0) {
-        glLoadIdentity();
+        Sdl_DrawReset();
         return;
     }
     Sdl_DrawView(SdlView{t.sw, t.sh, t.x, t.y, t.angle, t.zoom, false});

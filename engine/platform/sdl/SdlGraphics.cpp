@@ -1,8 +1,7 @@
-// The sdl backend's drawing: pictures as textures (a rectangle texture at the picture's
-// size, a 2D texture for a power-of-two square), the orthographic world view, one
-// immediate-mode quad per blit, and reading the front buffer back. World views, view
-// resets and quads are held in the frame list (SdlFrame.cpp) and drawn by the Sdl_Draw
-// functions here when the frame is shown.
+// The sdl backend's drawing: pictures as 2D textures at the size the engine uploads, the
+// quads worked out in GL's frame, and reading the front buffer back. World views, view
+// resets and quads are held in the frame list (SdlFrame.cpp) and drawn by the renderer
+// (SdlRenderer.cpp) when the frame is shown.
 #include "engine/KGraphic.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/common/Quad.h"
@@ -13,19 +12,16 @@
 #include <unordered_map>
 #include <vector>
 
-#ifndef GL_TEXTURE_RECTANGLE_ARB
-#define GL_TEXTURE_RECTANGLE_ARB 0x84F5
-#endif
 #ifndef GL_CLAMP_TO_EDGE
 #define GL_CLAMP_TO_EDGE 0x812F
 #endif
 
 namespace {
 
-// What a picture became: its texture's target and stored size.
+// What a picture became: its texture's stored size, and whether it is smoothed.
 struct SdlTexture {
-    GLenum target;
     int width, height;
+    bool smooth;
 };
 
 std::unordered_map<uint32_t, SdlTexture> &Textures()
@@ -50,26 +46,6 @@ static GLint internalFormat(int depth)
     }
 }
 
-static GLenum otherTarget(GLenum target)
-{
-    return target == GL_TEXTURE_2D ? (GLenum)GL_TEXTURE_RECTANGLE_ARB : (GLenum)GL_TEXTURE_2D;
-}
-
-static void enableTarget(GLenum target)
-{
-    if (Sdl().rectangleTextures || otherTarget(target) == GL_TEXTURE_2D)
-        glDisable(otherTarget(target));
-    glEnable(target);
-}
-
-// A power-of-two square (4 and up) is a 2D texture; any other size needs a rectangle one
-// (the engine pads pictures into squares when the GL has none).
-static GLenum targetFor(int width, int height)
-{
-    return width == height && width == KGraphic::powerOfTwoSide(width) ? (GLenum)GL_TEXTURE_2D
-                                                                        : (GLenum)GL_TEXTURE_RECTANGLE_ARB;
-}
-
 uint32_t Plat_PictureUpload(int width, int height, const uint8_t *rgba, int depth, bool smooth, const char *)
 {
     if (Sdl().software)
@@ -79,11 +55,10 @@ uint32_t Plat_PictureUpload(int width, int height, const uint8_t *rgba, int dept
     // The held blits are drawn first: they bind their own textures.
     Sdl_FlushFrame();
     glFlush();
-    const GLenum target = targetFor(width, height);
+    const GLenum target = GL_TEXTURE_2D;
     GLuint id = 0;
     glGenTextures(1, &id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    enableTarget(target);
     glBindTexture(target, id);
     glTexImage2D(target, 0, internalFormat(depth), width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -91,7 +66,7 @@ uint32_t Plat_PictureUpload(int width, int height, const uint8_t *rgba, int dept
     const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, filter);
-    Textures()[id] = SdlTexture{target, width, height};
+    Textures()[id] = SdlTexture{width, height, smooth};
     Sdl_TextureMade(id);
     return id;
 }
@@ -108,20 +83,17 @@ void Plat_PictureDelete(uint32_t id)
     }
 }
 
-uint32_t Sdl_TextureTarget(uint32_t id)
+bool Sdl_TextureSize(uint32_t id, int *width, int *height)
 {
     auto it = Textures().find(id);
-    return it == Textures().end() ? 0 : it->second.target;
+    if (it == Textures().end())
+        return false;
+    *width = it->second.width;
+    *height = it->second.height;
+    return true;
 }
 
-void Plat_ScreenSetup(int, int height)
-{
-    Sdl().screenHeight = height;
-    if (!Sdl().context)
-        return;
-    glEnable(GL_TEXTURE_2D);
-    glShadeModel(GL_FLAT);
-}
+void Plat_ScreenSetup(int, int height) { Sdl().screenHeight = height; }
 
 void Plat_WorldView(int sw, int sh, float x, float y, float angle, float zoom, bool clear)
 {
@@ -135,7 +107,7 @@ void Plat_WorldView(int sw, int sh, float x, float y, float angle, float zoom, b
 
 void Plat_ResetView() { Sdl_RecordReset(); }
 
-// A picture that is not (or no longer) there binds no texture of the 2D kind.
+// A picture that is not (or no longer) there is drawn untextured.
 void Plat_DrawQuad(const KQuad &q)
 {
     if (Sdl().software) {
@@ -143,58 +115,19 @@ void Plat_DrawQuad(const KQuad &q)
         return;
     }
     auto it = Textures().find(q.picture);
-    const SdlTexture texture = it != Textures().end() ? it->second : SdlTexture{GL_TEXTURE_2D, 0, 0};
-    const bool normalised = texture.target == GL_TEXTURE_2D;
-    const float sx = normalised && texture.width > 0 ? 1.0f / (float)texture.width : 1.0f;
-    const float sy = normalised && texture.height > 0 ? 1.0f / (float)texture.height : 1.0f;
-    const QuadCorners c = Quad_Corners(q, Sdl().screenHeight, sx, sy);
+    const SdlTexture texture = it != Textures().end() ? it->second : SdlTexture{0, 0, false};
+    const QuadCorners c = Quad_Corners(q, Sdl().screenHeight, 1.0f, 1.0f);
     SdlBlit b;
     b.textureId = q.picture;
-    b.textureTarget = texture.target;
+    b.textureWidth = texture.width;
+    b.textureHeight = texture.height;
+    b.smooth = texture.smooth;
     b.blend = q.blend;
     memcpy(b.vx, c.vx, sizeof b.vx);
     memcpy(b.vy, c.vy, sizeof b.vy);
     memcpy(b.tx, c.tx, sizeof b.tx);
     memcpy(b.ty, c.ty, sizeof b.ty);
     Sdl_RecordBlit(b);
-}
-
-void Sdl_DrawView(const SdlView &v)
-{
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, v.sw, 0, v.sh, -100, 100);
-    glMatrixMode(GL_MODELVIEW);
-    if (v.clear)
-        glClear(GL_COLOR_BUFFER_BIT);
-    glLoadIdentity();
-    glTranslatef((float)(v.sw / 2), (float)(v.sh / 2), 0);
-    glRotatef(v.angle, 0, 0, 1);
-    glScalef(v.zoom, v.zoom, 0);
-    glTranslatef((float)-(v.sw / 2), (float)-(v.sh / 2), 0);
-    glTranslatef(v.x, v.y, 0);
-}
-
-void Sdl_DrawReset() { glLoadIdentity(); }
-
-void Sdl_DrawBlit(const SdlBlit &b)
-{
-    if (b.blend != PLAT_BLEND_COPY) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, b.blend == PLAT_BLEND_OVER ? GL_ONE_MINUS_SRC_ALPHA : GL_DST_ALPHA);
-    } else {
-        glDisable(GL_BLEND);
-    }
-    glPushMatrix();
-    enableTarget(b.textureTarget);
-    glBindTexture(b.textureTarget, b.textureId);
-    glBegin(GL_QUADS);
-    for (int i = 0; i < 4; i++) {
-        glTexCoord2f(b.tx[i], b.ty[i]);
-        glVertex3i(b.vx[i], b.vy[i], 0);
-    }
-    glEnd();
-    glPopMatrix();
 }
 
 static int powerOfTwo(int n)

@@ -21,7 +21,6 @@ struct SdlState {
     bool viewportSet = false;         // GL's viewport holds the view above
     int sceneWidth = 0, sceneHeight = 0;
     int viewX = 0, viewY = 0, viewWidth = 0, viewHeight = 0;   // the scene in the drawable
-    bool rectangleTextures = false;   // the GL has rectangle textures (pictures at any size)
     int screenHeight = 0;             // the height the game draws its scene in (y runs down from it)
     int hideDepth = 0;
     unsigned frameCopy = 0;           // texture holding the last presented frame
@@ -33,10 +32,12 @@ struct SdlState {
 
 // A quad as GL draws it: the texture and how it is bound, the blend, the corners.
 struct SdlBlit {
-    uint32_t textureId, textureTarget;
+    uint32_t textureId;
+    int textureWidth, textureHeight;   // 0: no such picture, drawn white
+    bool smooth;
     int blend;               // KBlendMode
     int vx[4], vy[4];        // GL frame, y up
-    float tx[4], ty[4];      // texels or normalised, by target
+    float tx[4], ty[4];      // the picture's pixels
 };
 
 // A world view as the frame list holds it.
@@ -80,8 +81,9 @@ void Sdl_SoftClear();
 void Sdl_SoftBlit(const KQuad &quad);
 void Sdl_SoftPresent();
 void Sdl_SoftRelease();
-// The drawing itself (SdlGraphics.cpp).
+bool Sdl_TextureSize(uint32_t id, int *width, int *height);   // false: no such picture (SdlGraphics.cpp)
+// The drawing itself (SdlRenderer.cpp).
 void Sdl_DrawView(const SdlView &view);
 void Sdl_DrawReset();
 void Sdl_DrawBlit(const SdlBlit &blit);
-uint32_t Sdl_TextureTarget(uint32_t id);   // GL_TEXTURE_2D or the rectangle target; 0: no such picture
+void Sdl_RendererRelease();            // before its context goes

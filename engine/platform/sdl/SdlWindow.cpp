@@ -84,6 +84,7 @@ void Plat_Shutdown()
     s.grabMode = SDL_GRAB_COPY;
     s.grabProbed = false;
     if (s.context) {
+        Sdl_RendererRelease();
         SDL_GL_MakeCurrent(s.window, nullptr);
         SDL_GL_DeleteContext(s.context);
         s.context = nullptr;
@@ -341,14 +342,12 @@ int Plat_PollEvent()
     return result;
 }
 
-// Rectangle textures by any of their names make GL state to look after; the engine keeps
-// pictures at their own size only under the two names it has always trusted.
+// The renderer keeps pictures of any size as 2D textures; the engine has always kept
+// them at their own size only where the GL names rectangle textures in one of two ways
+// (elsewhere it pads them into squares), and does so still.
 bool Plat_PicturesAnySize()
 {
-    const char *ext = Sdl().context ? (const char *)glGetString(GL_EXTENSIONS) : nullptr;
-    Sdl().rectangleTextures = ext && (strstr(ext, "GL_EXT_texture_rectangle") || strstr(ext, "GL_NV_texture_rectangle") ||
-                                      strstr(ext, "GL_ARB_texture_rectangle"));
-    return KWindow::extensionsHaveRectangle(ext);
+    return KWindow::extensionsHaveRectangle(Sdl().context ? (const char *)glGetString(GL_EXTENSIONS) : nullptr);
 }
 
 void Plat_PrepareGL()
