@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/platform/AudioDevice.h"
 
 const int K_OGG_READ = 4096;
 const int K_WAV_FMT_BYTES = 16;                  // formatTag .. bitsPerSample

@@ -1,11 +1,10 @@
 // KAudioSource's life cycle, channels, volume and the playing of samples. The game
-// thread holds the device lock for anything a mixer callback also touches.
+// thread holds the mixer's lock for anything a mixer callback also touches.
 #include "audio/KAudioSource.h"
 
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/platform/AudioDevice.h"
 
 int KAudioSource::instanceCount = 0;
 int16_t KAudioSource::nextVoice = 0;

@@ -7,7 +7,6 @@
 
 #include "audio/KAudioLoad.h"
 #include "audio/KAudioSource.h"
-#include "engine/platform/AudioDevice.h"
 
 const int K_SEEK_SET = 0, K_SEEK_CUR = 1, K_SEEK_END = 2;
 

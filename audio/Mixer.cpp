@@ -1,9 +1,10 @@
 // The channel mixer: a fixed table of channels, each playing its queue in order, mixed
 // with linear resampling into the device's 44.1 kHz stereo frames and clipped to 16 bits.
-// Every entry point takes the device lock, which the device also holds while it mixes.
+// Every entry point takes the mixer's lock, which the mix also holds.
 #include "audio/Mixer.h"
 
 #include <cstring>
+#include <mutex>
 
 #include "engine/platform/AudioDevice.h"
 
@@ -20,6 +21,7 @@ static_assert(sizeof(MixSoundHeader) <= MIX_HEADER_LENGTH && MIX_HEADER_LENGTH <
 
 const int MIX_FULL_LEVEL = 255;
 const int MIX_MAX_STEPS = 64;    // commands one channel may run in one mix call
+const int MIX_BLOCK_FRAMES = 1024;   // frames mixed at a time
 
 struct MixChannel {
     bool used;
@@ -35,7 +37,11 @@ struct MixChannel {
 };
 
 static MixChannel mixChannels[MIX_MAX_CHANNELS];
-static int32_t mixAccum[AUDIO_DEVICE_MAX_FRAMES * AUDIO_DEVICE_CHANNELS];
+static int32_t mixAccum[MIX_BLOCK_FRAMES * AUDIO_DEVICE_CHANNELS];
+static std::recursive_mutex mixLock;
+
+void Mixer_Lock() { mixLock.lock(); }
+void Mixer_Unlock() { mixLock.unlock(); }
 
 int Mixer_SetupHeader(void *block, short channels, uint32_t rate, short bits, uint32_t length,
                       long *headerLength) {
@@ -258,7 +264,7 @@ static int16_t Clip(int32_t v) {
 void Mixer_Render(int16_t *out, int frames) {
     AudioLock lock;
     while (frames > 0) {
-        int n = frames < AUDIO_DEVICE_MAX_FRAMES ? frames : AUDIO_DEVICE_MAX_FRAMES;
+        int n = frames < MIX_BLOCK_FRAMES ? frames : MIX_BLOCK_FRAMES;
         memset(mixAccum, 0, sizeof(int32_t) * n * AUDIO_DEVICE_CHANNELS);
         for (MixChannel &c : mixChannels)
             if (c.used)

@@ -1,7 +1,9 @@
 // The channel mixer under the sound engine: channels, each with a queue of sound buffers
 // and commands played in order, immediate commands, a callback when a queued callBackCmd
-// is reached, and the mix of every channel into the device's 44.1 kHz stereo output.
-// Needs: engine (the audio device and its lock).
+// is reached, and the mix of every channel into the device's 44.1 kHz stereo output,
+// which is what the device pulls. One lock (recursive) keeps the device's thread and
+// the game thread apart: every entry point takes it, and so does the mix.
+// Needs: engine (the audio device).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +49,18 @@ int Mixer_DoImmediate(MixChannel *channel, const MixCommand &command);
 // The device: opened with the first sound object and closed with the last.
 void Mixer_Start();
 void Mixer_Stop();
-void Mixer_Render(int16_t *out, int frames);   // the device's mix function
+void Mixer_Render(int16_t *out, int frames);   // any number of frames: what the device pulls
+
+// The sound engine's lock: held by the mix, and by the game thread around anything the
+// mix reads. Recursive; never held while the device opens or closes.
+void Mixer_Lock();
+void Mixer_Unlock();
+struct AudioLock {
+    AudioLock() { Mixer_Lock(); }
+    ~AudioLock() { Mixer_Unlock(); }
+    AudioLock(const AudioLock &) = delete;
+    AudioLock &operator=(const AudioLock &) = delete;
+};
 
 // For tests and benchmarks.
 int Mixer_ChannelsInUse();

@@ -1,5 +1,6 @@
-// KGraphic: a picture file decoded, colour-keyed and turned into one texture (rectangle
-// or power-of-two), the blits that draw it as one quad, the world view and the grab.
+// KGraphic: a picture file decoded, colour-keyed and uploaded (at its own size, or padded
+// into a power-of-two square), the blits that draw it as one quad, the world view and
+// the grab.
 #include "engine/KGraphic.h"
 #include "engine/KMiscTools.h"
 #include "engine/KWindow.h"
@@ -16,7 +17,7 @@ static const int GENERIC_HEADER = 18;
 static const int GENERIC_BPP = 32;
 
 KGraphic::KGraphic()
-    : textureId(0), blendSource(0), blendDest(0), textureTarget(K_TEXTURE_2D), offscreen(nullptr),
+    : textureId(0), alphaOver(true), offscreen(nullptr),
       colorKeyOn(false), colorKeyRed(0), colorKeyGreen(0), colorKeyBlue(0), pictureWidth(0),
       pictureHeight(0), textureWidth(0), textureHeight(0), hotLeft(0), hotTop(0), hotRight(0),
       hotBottom(0), rollX(0), rollY(0), _hasTexture(false)
@@ -41,11 +42,7 @@ void KGraphic::setColorKey(bool on, unsigned char red, unsigned char green, unsi
     colorKeyBlue = blue;
 }
 
-void KGraphic::setAlphaMode(bool mode)
-{
-    blendSource = K_SRC_ALPHA;
-    blendDest = mode ? K_ONE_MINUS_SRC_ALPHA : K_DST_ALPHA;
-}
+void KGraphic::setAlphaMode(bool mode) { alphaOver = mode; }
 
 int KGraphic::powerOfTwoSide(int n)
 {
@@ -167,11 +164,11 @@ unsigned char *KGraphic::LoadGeneric(const char *path)
     return image;
 }
 
-static int textureFormat(bool withAlpha, bool highColour)
+static int pictureDepth(bool withAlpha, bool highColour)
 {
     if (highColour)
-        return withAlpha ? PLAT_TEX_RGBA8 : PLAT_TEX_RGB8;
-    return withAlpha ? PLAT_TEX_RGBA : PLAT_TEX_RGB;
+        return withAlpha ? PLAT_PICTURE_RGBA8 : PLAT_PICTURE_RGB8;
+    return withAlpha ? PLAT_PICTURE_RGBA : PLAT_PICTURE_RGB;
 }
 
 bool KGraphic::loadPicture(const char *path, bool withAlpha, bool highColour)
@@ -185,14 +182,9 @@ bool KGraphic::loadPicture(const char *path, bool withAlpha, bool highColour)
     pictureHeight = textureHeight = (float)h;
     const int side = powerOfTwoSide(w > h ? w : h);
 
-    Plat_ResetMatrix();
-    textureTarget = K_TEXTURE_RECTANGLE;
-    if (!KWindow::getRectangleTexCap()) {
-        textureTarget = K_TEXTURE_2D;
+    Plat_ResetView();
+    if (!KWindow::getRectangleTexCap())
         textureWidth = textureHeight = (float)side;
-    }
-    if ((int)textureWidth == side && (int)textureHeight == side)
-        textureTarget = K_TEXTURE_2D;
 
     const int tw = (int)textureWidth, th = (int)textureHeight;
     uint8_t *staging = new (std::nothrow) uint8_t[(size_t)tw * th * 4]();
@@ -213,9 +205,8 @@ bool KGraphic::loadPicture(const char *path, bool withAlpha, bool highColour)
         }
     }
     delete[] image;
-    textureId = Plat_TextureCreate(textureTarget, tw, th, staging, textureFormat(withAlpha, highColour), path);
+    textureId = Plat_PictureUpload(tw, th, staging, pictureDepth(withAlpha, highColour), _graphicQuality, path);
     _hasTexture = true;
-    setGraphicQuality(_graphicQuality);
     delete[] staging;
     return true;
 }
@@ -223,7 +214,7 @@ bool KGraphic::loadPicture(const char *path, bool withAlpha, bool highColour)
 void KGraphic::freePicture()
 {
     if (pictureWidth > 0 && _hasTexture) {
-        Plat_TextureDelete(textureId);
+        Plat_PictureDelete(textureId);
         _hasTexture = false;
         pictureWidth = pictureHeight = 0;
     }
@@ -235,7 +226,7 @@ void KGraphic::setScreenSize(short width, short height, short depth)
     screenHeight = height;
     screenDepth = depth;
     setGraphicQuality(false);
-    Plat_ScreenSetup();
+    Plat_ScreenSetup(width, height);
 }
 
 void KGraphic::setDefaultWorldView() { setWorldView(0, 0, 0, 1, false); }
@@ -245,65 +236,35 @@ void KGraphic::setWorldView(float x, float y, float angle, float zoom, bool clea
     Plat_WorldView(screenWidth, screenHeight, x, y, angle, zoom, clear);
 }
 
-void KGraphic::setGraphicQuality(bool quality)
-{
-    _graphicQuality = quality;
-    Plat_SetFilter(quality);
-}
+// For the pictures uploaded from now on.
+void KGraphic::setGraphicQuality(bool quality) { _graphicQuality = quality; }
 
 void KGraphic::blitRect(float x1, float y1, float x2, float y2, short destX, short destY, bool flipX, bool flipY)
 {
-    GenericBlit(x1, y1, x2, y2, destX, (short)(screenHeight - destY), flipX, flipY);
+    drawQuad(x1, y1, x2, y2, destX, destY, flipX, flipY, false);
 }
 
 void KGraphic::blitAlphaRect(float x1, float y1, float x2, float y2, short destX, short destY, bool flipX,
                              bool flipY)
 {
-    _blended = true;
-    GenericBlit(x1, y1, x2, y2, destX, (short)(screenHeight - destY), flipX, flipY);
-    _blended = false;
+    drawQuad(x1, y1, x2, y2, destX, destY, flipX, flipY, true);
 }
 
-// The four texture corners for the four vertices, by (flipX, flipY): index 0 takes
-// (x1 or x2), index 1 (y1 or y2).
-static const bool FLIP_CORNERS[2][2][4][2] = {
-    // flipX false
-    {{{0, 0}, {0, 1}, {1, 1}, {1, 0}},     // flipY false: as in the picture
-     {{0, 1}, {0, 0}, {1, 0}, {1, 1}}},    // flipY true: top-bottom
-    // flipX true
-    {{{1, 0}, {1, 1}, {0, 1}, {0, 0}},     // left-right
-     {{1, 1}, {1, 0}, {0, 0}, {0, 1}}},    // half a turn
-};
-
-void KGraphic::GenericBlit(float x1, float y1, float x2, float y2, short destX, short glY, bool flipX, bool flipY)
+void KGraphic::drawQuad(float x1, float y1, float x2, float y2, short destX, short destY, bool flipX, bool flipY,
+                        bool blended)
 {
-    KBlit b;
-    b.textureId = textureId;
-    b.textureTarget = textureTarget;
-    b.blendSource = blendSource;
-    b.blendDest = blendDest;
-    b.blended = _blended;
-    b.x1 = x1;
-    b.y1 = y1;
-    b.x2 = x2;
-    b.y2 = y2;
-    b.destX = destX;
-    b.destY = screenHeight - glY;
-    b.flipX = flipX;
-    b.flipY = flipY;
-    const short W = (short)(int)(x2 - x1), H = (short)(int)(y2 - y1);
-    const int vx[4] = {destX, destX, destX + W, destX + W};
-    const int vy[4] = {glY, glY - H, glY - H, glY};
-    const float sx = textureTarget == K_TEXTURE_2D && textureWidth > 0 ? 1.0f / textureWidth : 1.0f;
-    const float sy = textureTarget == K_TEXTURE_2D && textureHeight > 0 ? 1.0f / textureHeight : 1.0f;
-    for (int i = 0; i < 4; i++) {
-        const bool *corner = FLIP_CORNERS[flipX][flipY][i];
-        b.vx[i] = vx[i];
-        b.vy[i] = vy[i];
-        b.tx[i] = (corner[0] ? x2 : x1) * sx;
-        b.ty[i] = (corner[1] ? y2 : y1) * sy;
-    }
-    Plat_Blit(b);
+    KQuad q;
+    q.picture = textureId;
+    q.blend = !blended ? PLAT_BLEND_COPY : alphaOver ? PLAT_BLEND_OVER : PLAT_BLEND_OVER_DEST_ALPHA;
+    q.x1 = x1;
+    q.y1 = y1;
+    q.x2 = x2;
+    q.y2 = y2;
+    q.destX = destX;
+    q.destY = destY;
+    q.flipX = flipX;
+    q.flipY = flipY;
+    Plat_DrawQuad(q);
 }
 
 bool KGraphic::grabFrontBuffer()
@@ -319,15 +280,14 @@ bool KGraphic::grabFrontBuffer()
         delete[] texels;
         return false;
     }
-    const bool rectangle = KWindow::getRectangleTexCap();
-    textureTarget = rectangle ? K_TEXTURE_RECTANGLE : K_TEXTURE_2D;
-    textureWidth = (float)(rectangle ? sw : side);
-    textureHeight = (float)(rectangle ? sh : side);
-    if (!Plat_GrabFront(sw, sh, screen))
+    const bool anySize = KWindow::getRectangleTexCap();
+    textureWidth = (float)(anySize ? sw : side);
+    textureHeight = (float)(anySize ? sh : side);
+    if (!Plat_GrabScreen(sw, sh, screen))
         memset(screen, 0, (size_t)sw * sh * 4);
     const int tw = (int)textureWidth;
     for (int y = 0; y < sh; y++) {
-        const uint8_t *src = screen + (size_t)(sh - 1 - y) * sw * 4;
+        const uint8_t *src = screen + (size_t)y * sw * 4;
         uint8_t *dst = texels + (size_t)y * tw * 4;
         for (int x = 0; x < sw; x++, src += 4, dst += 4) {
             dst[0] = src[0];
@@ -336,10 +296,9 @@ bool KGraphic::grabFrontBuffer()
             dst[3] = 255;
         }
     }
-    Plat_ResetMatrix();
-    textureId = Plat_TextureCreate(textureTarget, tw, (int)textureHeight, texels, PLAT_TEX_RGB, "");
+    Plat_ResetView();
+    textureId = Plat_PictureUpload(tw, (int)textureHeight, texels, PLAT_PICTURE_RGB, _graphicQuality, "");
     _hasTexture = true;
-    setGraphicQuality(_graphicQuality);
     pictureWidth = (float)sw;
     pictureHeight = (float)sh;
     delete[] screen;

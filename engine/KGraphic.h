@@ -1,17 +1,9 @@
 // KGraphic: one picture held as one texture, loaded from a BMP or JPEG file (with an
 // optional colour key), drawn 1:1 by rectangle as one quad; plus the class-wide screen
 // size, the world view and the screen grab.
-// Needs: engine (the window's texture kind, message boxes), its platform layer.
+// Needs: engine (whether pictures are padded, message boxes), its platform layer.
 #pragma once
 #include <cstdint>
-
-// Texture kinds (the GL's own values, so the game needs no GL header).
-#define K_TEXTURE_2D 0x0DE1
-#define K_TEXTURE_RECTANGLE 0x84F5
-// Blend factors.
-#define K_SRC_ALPHA 0x0302
-#define K_ONE_MINUS_SRC_ALPHA 0x0303
-#define K_DST_ALPHA 0x0304
 
 // A decoded picture: width x height pixels, 4 bytes each as alpha, red, green, blue,
 // rows top to bottom.
@@ -46,7 +38,6 @@ public:
                   bool flipY = false);
     void blitAlphaRect(float x1, float y1, float x2, float y2, short destX, short destY, bool flipX = false,
                        bool flipY = false);
-    void GenericBlit(float x1, float y1, float x2, float y2, short destX, short glY, bool flipX, bool flipY);
     void blitFromBackToBack(short, short, short, short, short, short) {}
     static void setGraphicQuality(bool quality);
     bool grabFrontBuffer();
@@ -54,20 +45,20 @@ public:
     // Smallest power of two that is at least 4 and at least n.
     static int powerOfTwoSide(int n);
 
-    uint32_t textureId;
-    uint16_t blendSource, blendDest;
-    uint32_t textureTarget;
+    uint32_t textureId;       // the uploaded picture
+    bool alphaOver;           // blended blits: alpha over the scene (else weighted by the scene's alpha)
     KBitmap *offscreen;
     bool colorKeyOn;
     unsigned char colorKeyRed, colorKeyGreen, colorKeyBlue;
     float pictureWidth, pictureHeight;
-    float textureWidth, textureHeight;
+    float textureWidth, textureHeight;   // as uploaded: the picture's size, or its padded square
     int32_t hotLeft, hotTop, hotRight, hotBottom, rollX, rollY;   // the game's roll-over buttons
 
     static short screenWidth, screenHeight, screenDepth;
     static bool _graphicQuality;
 
 private:
+    void drawQuad(float x1, float y1, float x2, float y2, short destX, short destY, bool flipX, bool flipY,
+                  bool blended);
     bool _hasTexture;
-    bool _blended = false;
 };

@@ -125,7 +125,7 @@ bool KWindow::extensionsHaveRectangle(const char *extensions)
 
 void KWindow::detectCaps()
 {
-    if (extensionsHaveRectangle(Plat_Extensions()))
+    if (Plat_PicturesAnySize())
         hasRectangleText = true;
 }
 

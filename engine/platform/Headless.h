@@ -85,7 +85,7 @@ WorldView worldView();
 
 // --- textures
 int liveTextures();                   // created and not yet deleted
-struct TextureInfo { uint32_t target; int width, height; int format; std::string path; };
+struct TextureInfo { int width, height; int depth; std::string path; };   // as uploaded
 bool textureInfo(uint32_t id, TextureInfo *info);
 
 // --- window, message boxes, launches

@@ -31,7 +31,6 @@ bool Plat_Swap();
 bool Plat_WindowActive();                          // the window has the focus
 void Plat_RaiseWindow();
 int Plat_PollEvent();                              // KPlatEvent of at most one pending event
-const char *Plat_Extensions();                     // GL extension string ("" without one)
 void Plat_IdleWait();                              // a pause of at most 1 ms in a waiting loop
 void Plat_Sleep(uint32_t ms);                      // a pause of ms milliseconds
 uint64_t Plat_Microseconds();
@@ -43,30 +42,40 @@ void *Plat_PictureOpen(const char *path, int *width, int *height, int *result);
 bool Plat_PictureDraw(void *picture, KBitmap *into);   // ARGB bytes, rows top down
 void Plat_PictureClose(void *picture);
 
-enum KTexFormat { PLAT_TEX_RGBA8, PLAT_TEX_RGB8, PLAT_TEX_RGBA, PLAT_TEX_RGB };
-// Texture uploaded from RGBA bytes, bound, clamped; name is what it was made from.
-uint32_t Plat_TextureCreate(uint32_t target, int width, int height, const uint8_t *rgba, int format,
-                            const char *name);
-void Plat_TextureDelete(uint32_t id);
-void Plat_SetFilter(bool linear);                  // on the textures bound now
-void Plat_ScreenSetup();                           // 2D texturing on, flat shading
+// The scene is drawn in its own pixels: x to the right and y down from its top left.
+// A picture is uploaded once and then drawn by rectangles of it, each as one quad.
+enum KPictureDepth { PLAT_PICTURE_RGBA8, PLAT_PICTURE_RGB8, PLAT_PICTURE_RGBA, PLAT_PICTURE_RGB };
+// How a quad's pixels meet the scene: copied, or weighted by the picture's alpha over
+// what is there (the other weight being one minus that alpha, or the scene's own alpha).
+enum KBlendMode { PLAT_BLEND_COPY, PLAT_BLEND_OVER, PLAT_BLEND_OVER_DEST_ALPHA };
+
+// Whether pictures can be kept at any size; otherwise the engine pads each one into a
+// square whose side is a power of two (from 4) before uploading it.
+bool Plat_PicturesAnySize();
+// A picture made drawable from width x height RGBA pixels, rows top down, kept at the
+// depth asked for (with or without alpha, full or the driver's choice), smoothed or not
+// when drawn scaled; name is what it was made from. 0: none made.
+uint32_t Plat_PictureUpload(int width, int height, const uint8_t *rgba, int depth, bool smooth, const char *name);
+void Plat_PictureDelete(uint32_t picture);
+void Plat_ScreenSetup(int width, int height);      // the scene's size: its drawing begins
+// The world view: the scene moved by (x, y), turned by angle degrees and zoomed about its
+// centre; cleared to black first when clear is set.
 void Plat_WorldView(int screenWidth, int screenHeight, float x, float y, float angle, float zoom,
                     bool clear);
-void Plat_ResetMatrix();
+void Plat_ResetView();                             // the quads after it drawn without the world view
 
-// One blit as a quad, with the request it came from.
-struct KBlit {
-    uint32_t textureId, textureTarget;
-    uint16_t blendSource, blendDest;
-    bool blended;
-    float x1, y1, x2, y2;
-    int destX, destY;
+// One rectangle of a picture drawn at a place of the scene, at its own size (whole
+// pixels), mirrored as asked.
+struct KQuad {
+    uint32_t picture;
+    int blend;                // KBlendMode
+    float x1, y1, x2, y2;     // the rectangle, in the picture's pixels
+    int destX, destY;         // where its top left lands in the scene
     bool flipX, flipY;
-    int vx[4], vy[4];        // GL frame, y up
-    float tx[4], ty[4];      // texels or normalised, by target
 };
-void Plat_Blit(const KBlit &blit);
-bool Plat_GrabFront(int width, int height, uint8_t *rgba);   // GL rows, bottom up
+void Plat_DrawQuad(const KQuad &quad);
+// The scene as the player sees it now, width x height RGBA pixels, rows top down.
+bool Plat_GrabScreen(int width, int height, uint8_t *rgba);
 
 // --- input ------------------------------------------------------------------------
 int Plat_MouseX();

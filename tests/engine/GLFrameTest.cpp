@@ -101,7 +101,7 @@ protected:
         }
     }
 
-    // Runs the script; returns every frame as shown after its flip (GL rows).
+    // Runs the script; returns every frame as shown after its flip (rows top down).
     static std::vector<std::vector<uint8_t>> Run(bool partial, SdlFrameStats *stats)
     {
         Sdl_AllowPartialFrames(partial);
@@ -113,7 +113,7 @@ protected:
             DrawFrame(f >= 44 && f <= 50 ? 44 : f, back, sprites);
             KWindow::flipBackBuffer(false);
             std::vector<uint8_t> rgba((size_t)SW * SH * 4);
-            EXPECT_TRUE(Plat_GrabFront(SW, SH, rgba.data()));
+            EXPECT_TRUE(Plat_GrabScreen(SW, SH, rgba.data()));
             shown.push_back(std::move(rgba));
         }
         delete back;
@@ -150,7 +150,7 @@ TEST_F(GLFrames, PartialRedrawsShowWhatWholeFramesShow)
             if (got[f][i] != expected[f][i] && differing++ == 0)
                 first = i / 4;
         EXPECT_EQ(differing, 0u) << "frame " << f << " differs first at x " << first % SW << ", y "
-                                 << SH - 1 - first / SW << " (GL rows counted from the bottom)";
+                                 << first / SW;
     }
     if (Sdl().grabMode != SDL_GRAB_BACK_KEPT)
         GTEST_SKIP() << "this GL does not keep the back buffer: frames are drawn whole";
@@ -176,16 +176,16 @@ TEST_F(GLFrames, PictureMadeMidFrameShowsItsOwnPixels)
         delete back;
         delete sprites;
         std::vector<uint8_t> rgba((size_t)SW * SH * 4);
-        ASSERT_TRUE(Plat_GrabFront(SW, SH, rgba.data()));
+        ASSERT_TRUE(Plat_GrabScreen(SW, SH, rgba.data()));
         int bad = 0;
         for (int dy = 0; dy < ONCE_SIDE; dy++)
             for (int dx = 0; dx < ONCE_SIDE; dx++) {
-                const uint8_t *p = &rgba[((size_t)(SH - 1 - (ONCE_Y + dy)) * SW + ONCE_X + dx) * 4];
+                const uint8_t *p = &rgba[((size_t)(ONCE_Y + dy) * SW + ONCE_X + dx) * 4];
                 const Rgb want = SpritePixel(dx, ONCE_SIDE - 1 - dy);   // drawn upside down
                 bad += abs(p[0] - want.r) > TOLERANCE || abs(p[1] - want.g) > TOLERANCE ||
                        abs(p[2] - want.b) > TOLERANCE;
             }
-        const uint8_t *corner = &rgba[((size_t)(SH - 1 - ONCE_Y) * SW + ONCE_X) * 4];
+        const uint8_t *corner = &rgba[((size_t)ONCE_Y * SW + ONCE_X) * 4];
         EXPECT_EQ(bad, 0) << (partial ? "partial" : "whole") << " frames: the top-left corner shows "
                           << (int)corner[0] << "," << (int)corner[1] << "," << (int)corner[2];
     }

@@ -74,7 +74,10 @@ protected:
         pic = new KGraphic;
         pic->setColorKey(true, 0, 0, 255);
         ASSERT_TRUE(pic->loadPicture(picturePath.c_str(), true, false));
-        EXPECT_EQ(pic->textureTarget, forcePowerOfTwo ? (uint32_t)K_TEXTURE_2D : (uint32_t)K_TEXTURE_RECTANGLE);
+        int tw = 0, th = 0;
+        ASSERT_TRUE(Sdl_TextureSize(pic->textureId, &tw, &th));
+        EXPECT_EQ(tw, 64);
+        EXPECT_EQ(th, forcePowerOfTwo ? 64 : 48) << "padded into a square only when asked";
         KGraphic::setWorldView(0, 0, 0, 1, true);
     }
     void TearDown() override
@@ -231,12 +234,16 @@ TEST_P(GLPixels, GrabCopiesTheScreenTopRowFirst)
         ASSERT_TRUE(grab.grabFrontBuffer());
         EXPECT_EQ(grab.pictureWidth, SW);
         EXPECT_EQ(grab.pictureHeight, SH);
+        int tw = 0, th = 0;
+        ASSERT_TRUE(Sdl_TextureSize(grab.textureId, &tw, &th));
         if (GetParam()) {
-            EXPECT_EQ(grab.textureTarget, (uint32_t)K_TEXTURE_2D);
+            EXPECT_EQ(tw, 1024);
+            EXPECT_EQ(th, 1024);
             EXPECT_EQ(grab.textureWidth, 1024);
             EXPECT_EQ(grab.textureHeight, 1024);
         } else {
-            EXPECT_EQ(grab.textureTarget, (uint32_t)K_TEXTURE_RECTANGLE);
+            EXPECT_EQ(tw, SW);
+            EXPECT_EQ(th, SH);
             EXPECT_EQ(grab.textureWidth, SW);
         }
         KGraphic::setWorldView(0, 0, 0, 1, true);

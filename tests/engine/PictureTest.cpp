@@ -48,29 +48,28 @@ TEST_F(Pictures, PictureBeforeScreenSizeWarnsButWorks)
     EXPECT_EQ(Headless::messages()[0].first, "Screen Dimensions not specified, you will not see anything");
     EXPECT_EQ(Headless::messages()[0].second, "KGraphic::SetScreenSize Not Called!");
     EXPECT_EQ(early.pictureWidth, 0);
-    EXPECT_EQ(early.blendSource, K_SRC_ALPHA);
-    EXPECT_EQ(early.blendDest, K_ONE_MINUS_SRC_ALPHA);
-    EXPECT_EQ(early.textureTarget, (uint32_t)K_TEXTURE_2D);
+    EXPECT_TRUE(early.alphaOver);
+    EXPECT_EQ(early.textureId, 0u);
 }
 
+// The size a picture is uploaded at: its own, or padded into a power-of-two square.
 struct TextureCase {
     int w, h;
     bool rectangles;
-    uint32_t target;
     int tw, th;
 };
 
 TEST_F(Pictures, TextureKindAndSize)
 {
     const TextureCase cases[] = {
-        {800, 600, true, K_TEXTURE_RECTANGLE, 800, 600},
-        {256, 256, true, K_TEXTURE_2D, 256, 256},
-        {2, 2, true, K_TEXTURE_RECTANGLE, 2, 2},
-        {4, 4, true, K_TEXTURE_2D, 4, 4},
-        {800, 600, false, K_TEXTURE_2D, 1024, 1024},
-        {3, 17, false, K_TEXTURE_2D, 32, 32},
-        {1, 1, false, K_TEXTURE_2D, 4, 4},
-        {64, 64, false, K_TEXTURE_2D, 64, 64},
+        {800, 600, true, 800, 600},
+        {256, 256, true, 256, 256},
+        {2, 2, true, 2, 2},
+        {4, 4, true, 4, 4},
+        {800, 600, false, 1024, 1024},
+        {3, 17, false, 32, 32},
+        {1, 1, false, 4, 4},
+        {64, 64, false, 64, 64},
     };
     for (const TextureCase &c : cases) {
         KWindow::hasRectangleText = c.rectangles;
@@ -78,7 +77,6 @@ TEST_F(Pictures, TextureKindAndSize)
         ASSERT_TRUE(pic.loadPicture(plainBmp(c.w, c.h).c_str(), true, false)) << c.w << "x" << c.h;
         EXPECT_EQ(pic.pictureWidth, c.w);
         EXPECT_EQ(pic.pictureHeight, c.h);
-        EXPECT_EQ(pic.textureTarget, c.target) << c.w << "x" << c.h;
         EXPECT_EQ(pic.textureWidth, c.tw);
         EXPECT_EQ(pic.textureHeight, c.th);
         Headless::TextureInfo info;
@@ -90,8 +88,8 @@ TEST_F(Pictures, TextureKindAndSize)
     KWindow::forcePowerOfTwoTextures(true);
     KGraphic forced;
     ASSERT_TRUE(forced.loadPicture(plainBmp(800, 600).c_str(), true, false));
-    EXPECT_EQ(forced.textureTarget, (uint32_t)K_TEXTURE_2D);
     EXPECT_EQ(forced.textureWidth, 1024);
+    EXPECT_EQ(forced.textureHeight, 1024);
 }
 
 TEST_F(Pictures, ColourKeyMatchesExactlyInTheGenericImage)
@@ -297,7 +295,6 @@ TEST_F(Pictures, GrabMakesAScreenSizedPicture)
     ASSERT_TRUE(grab.grabFrontBuffer());
     EXPECT_EQ(grab.pictureWidth, 800);
     EXPECT_EQ(grab.pictureHeight, 600);
-    EXPECT_EQ(grab.textureTarget, (uint32_t)K_TEXTURE_2D);
     EXPECT_EQ(grab.textureWidth, 1024);
     EXPECT_EQ(grab.textureHeight, 1024);
     grab.blitRect(0, 0, 800, 600, 0, 0);

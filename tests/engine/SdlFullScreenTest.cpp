@@ -62,8 +62,8 @@ void ExpectScenePixelsAndPointer(const ScaleCase &c)
     EXPECT_EQ(grab.pictureWidth, 800);
     EXPECT_EQ(grab.pictureHeight, 600);
     std::vector<uint8_t> texels((size_t)grab.textureWidth * grab.textureHeight * 4);
-    glBindTexture(grab.textureTarget, grab.textureId);
-    glGetTexImage(grab.textureTarget, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glBindTexture(GL_TEXTURE_2D, grab.textureId);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
     auto red = [&](int x, int y) { return texels[((size_t)y * (size_t)grab.textureWidth + x) * 4]; };
     auto green = [&](int x, int y) { return texels[((size_t)y * (size_t)grab.textureWidth + x) * 4 + 1]; };
     EXPECT_GT(red(10, 10), 200) << "top-left block, red half";

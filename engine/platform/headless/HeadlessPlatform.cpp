@@ -102,8 +102,6 @@ int Plat_PollEvent()
     return PLAT_EVENT_NONE;
 }
 
-const char *Plat_Extensions() { return ""; }
-
 void Plat_Sleep(uint32_t ms)
 {
     Headless::State &s = state();
@@ -129,19 +127,19 @@ uint64_t Plat_Microseconds()
 
 // --- textures and drawing ------------------------------------------------------------
 
-uint32_t Plat_TextureCreate(uint32_t target, int width, int height, const uint8_t *, int format, const char *name)
+bool Plat_PicturesAnySize() { return false; }
+
+uint32_t Plat_PictureUpload(int width, int height, const uint8_t *, int depth, bool, const char *name)
 {
     Headless::State &s = state();
     const uint32_t id = s.nextTexture++;
-    s.textures[id] = Headless::TextureInfo{target, width, height, format, name ? name : ""};
+    s.textures[id] = Headless::TextureInfo{width, height, depth, name ? name : ""};
     return id;
 }
 
-void Plat_TextureDelete(uint32_t id) { state().textures.erase(id); }
+void Plat_PictureDelete(uint32_t id) { state().textures.erase(id); }
 
-void Plat_SetFilter(bool) {}
-
-void Plat_ScreenSetup() {}
+void Plat_ScreenSetup(int, int) {}
 
 void Plat_WorldView(int, int, float x, float y, float angle, float zoom, bool clear)
 {
@@ -152,7 +150,7 @@ void Plat_WorldView(int, int, float x, float y, float angle, float zoom, bool cl
         state().clears++;
 }
 
-void Plat_ResetMatrix()
+void Plat_ResetView()
 {
     const char reset = 'r';
     Headless::noteFrameOperation(&reset, 1);
@@ -165,10 +163,10 @@ static std::string baseName(const std::string &path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void Plat_Blit(const KBlit &b)
+void Plat_DrawQuad(const KQuad &b)
 {
     Headless::DrawRecord r;
-    auto it = state().textures.find(b.textureId);
+    auto it = state().textures.find(b.picture);
     r.path = it != state().textures.end() ? it->second.path : std::string();
     r.picture = baseName(r.path);
     r.x1 = b.x1;
@@ -177,22 +175,18 @@ void Plat_Blit(const KBlit &b)
     r.y2 = b.y2;
     r.destX = b.destX;
     r.destY = b.destY;
-    r.blended = b.blended;
+    r.blended = b.blend != PLAT_BLEND_COPY;
     r.flipX = b.flipX;
     r.flipY = b.flipY;
     r.frame = state().flips;
     state().draws.push_back(r);
-    Headless::noteFrameOperation(&b.textureId, sizeof(b.textureId));
+    const int kind[] = {static_cast<int>(b.picture), b.blend, b.flipX, b.flipY};
+    Headless::noteFrameOperation(kind, sizeof(kind));
     const float place[] = {b.x1, b.y1, b.x2, b.y2, (float)b.destX, (float)b.destY};
     Headless::noteFrameOperation(place, sizeof(place));
-    Headless::noteFrameOperation(b.vx, sizeof(b.vx));
-    Headless::noteFrameOperation(b.vy, sizeof(b.vy));
-    Headless::noteFrameOperation(b.tx, sizeof(b.tx));
-    Headless::noteFrameOperation(b.ty, sizeof(b.ty));
-    Headless::noteFrameOperation(&b.blended, sizeof(b.blended));
 }
 
-bool Plat_GrabFront(int width, int height, uint8_t *rgba)
+bool Plat_GrabScreen(int width, int height, uint8_t *rgba)
 {
     memset(rgba, 0, (size_t)width * height * 4);
     return true;

@@ -1,54 +1,45 @@
 // Headless audio device: nothing plays by itself; a test pulls mixed frames through
-// AudioDevice_Pull, from its own thread if it likes, under the same lock as the sdl device.
+// AudioDevice_Pull, from its own thread if it likes, as the sdl device's thread would.
 #include "engine/platform/AudioDevice.h"
 
 #include <cstring>
 #include <mutex>
 
-static std::recursive_mutex audioLock;
-static AudioMixFn mixFunction = nullptr;
+// Held while a pull runs, so that a close waits for it as SDL's does.
+static std::mutex deviceLock;
+static AudioPullFn pullFunction = nullptr;
 static bool deviceMissing = false;
 
-bool AudioDevice_Open(AudioMixFn mix) {
-    std::lock_guard<std::recursive_mutex> guard(audioLock);
-    if (deviceMissing || !mix)
+bool AudioDevice_Open(AudioPullFn pull) {
+    std::lock_guard<std::mutex> guard(deviceLock);
+    if (deviceMissing || !pull)
         return false;
-    mixFunction = mix;
+    pullFunction = pull;
     return true;
 }
 
 void AudioDevice_Close() {
-    std::lock_guard<std::recursive_mutex> guard(audioLock);
-    mixFunction = nullptr;
+    std::lock_guard<std::mutex> guard(deviceLock);
+    pullFunction = nullptr;
 }
 
 bool AudioDevice_IsOpen() {
-    std::lock_guard<std::recursive_mutex> guard(audioLock);
-    return mixFunction != nullptr;
+    std::lock_guard<std::mutex> guard(deviceLock);
+    return pullFunction != nullptr;
 }
 
-void AudioDevice_Lock() { audioLock.lock(); }
-void AudioDevice_Unlock() { audioLock.unlock(); }
-
 void AudioDevice_SetMissing(bool missing) {
-    std::lock_guard<std::recursive_mutex> guard(audioLock);
+    std::lock_guard<std::mutex> guard(deviceLock);
     deviceMissing = missing;
 }
 
 int AudioDevice_Pull(int16_t *out, int frames) {
     if (!out || frames <= 0)
         return 0;
-    std::lock_guard<std::recursive_mutex> guard(audioLock);
-    for (int done = 0; done < frames;) {
-        int n = frames - done;
-        if (n > AUDIO_DEVICE_MAX_FRAMES)
-            n = AUDIO_DEVICE_MAX_FRAMES;
-        int16_t *dst = out + done * AUDIO_DEVICE_CHANNELS;
-        if (mixFunction)
-            mixFunction(dst, n);
-        else
-            memset(dst, 0, sizeof(int16_t) * n * AUDIO_DEVICE_CHANNELS);
-        done += n;
-    }
+    std::lock_guard<std::mutex> guard(deviceLock);
+    if (pullFunction)
+        pullFunction(out, frames);
+    else
+        memset(out, 0, sizeof(int16_t) * (size_t)frames * AUDIO_DEVICE_CHANNELS);
     return frames;
 }

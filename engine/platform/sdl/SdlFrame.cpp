@@ -54,7 +54,7 @@ enum OpKind : uint8_t { OP_BLIT, OP_VIEW, OP_RESET };
 
 struct Op {
     OpKind kind = OP_RESET;
-    KBlit blit;                 // OP_BLIT
+    SdlBlit blit;                 // OP_BLIT
     uint32_t generation = 0;    // OP_BLIT: which upload of its texture it draws
     Transform transform;        // OP_BLIT: the modelview it is drawn with
     SdlView view;               // OP_VIEW
@@ -79,7 +79,7 @@ uint64_t HashOf(const Op &op)
     Hasher h;
     h.add(op.kind);
     if (op.kind == OP_BLIT) {
-        const KBlit &b = op.blit;
+        const SdlBlit &b = op.blit;
         h.add(b.textureId);
         h.add(op.generation);
         h.add(b.vx);
@@ -97,11 +97,10 @@ uint64_t HashOf(const Op &op)
     return h.h;
 }
 
-bool SameBlit(const KBlit &a, const KBlit &b)
+bool SameBlit(const SdlBlit &a, const SdlBlit &b)
 {
-    if (a.textureId != b.textureId || a.textureTarget != b.textureTarget || a.blended != b.blended)
-        return false;
-    if (a.blended && (a.blendSource != b.blendSource || a.blendDest != b.blendDest))
+    if (a.textureId != b.textureId || a.textureWidth != b.textureWidth || a.textureHeight != b.textureHeight ||
+        a.smooth != b.smooth || a.blend != b.blend)
         return false;
     for (int i = 0; i < 4; i++)
         if (a.vx[i] != b.vx[i] || a.vy[i] != b.vy[i] || a.tx[i] != b.tx[i] || a.ty[i] != b.ty[i])
@@ -153,7 +152,7 @@ int SceneHeight() { return Sdl().sceneHeight; }
 
 Rect WholeScene() { return {0, 0, SceneWidth(), SceneHeight()}; }
 
-Rect BoxOf(const KBlit &b, const Transform &t)
+Rect BoxOf(const SdlBlit &b, const Transform &t)
 {
     if (!t.plain)
         return WholeScene();
@@ -330,7 +329,7 @@ void StartPass()
 {
     const Transform &t = Frame().pendingStart;
     if (t.sw == 0) {
-        glLoadIdentity();
+        Sdl_DrawReset();
         return;
     }
     Sdl_DrawView(SdlView{t.sw, t.sh, t.x, t.y, t.angle, t.zoom, false});
@@ -384,7 +383,7 @@ void Record(Op op)
 
 } // namespace
 
-void Sdl_RecordBlit(const KBlit &blit)
+void Sdl_RecordBlit(const SdlBlit &blit)
 {
     Op op;
     op.kind = OP_BLIT;

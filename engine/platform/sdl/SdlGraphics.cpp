@@ -1,104 +1,99 @@
-// The sdl backend's drawing: textures, the orthographic world view, one immediate-mode
-// quad per blit, and reading the front buffer back. World views, matrix resets and blits
-// are held in the frame list (SdlFrame.cpp) and drawn by the Sdl_Draw functions here
-// when the frame is shown.
+// The sdl backend's drawing: pictures as 2D textures at the size the engine uploads, the
+// quads worked out in GL's frame, and reading the front buffer back. World views, view
+// resets and quads are held in the frame list (SdlFrame.cpp) and drawn by the renderer
+// (SdlRenderer.cpp) when the frame is shown.
 #include "engine/KGraphic.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/common/Quad.h"
 #include "engine/platform/sdl/SdlState.h"
 
 #include <GL/gl.h>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
-#ifndef GL_TEXTURE_RECTANGLE_ARB
-#define GL_TEXTURE_RECTANGLE_ARB 0x84F5
-#endif
 #ifndef GL_CLAMP_TO_EDGE
 #define GL_CLAMP_TO_EDGE 0x812F
 #endif
 
-static GLint internalFormat(int format)
+namespace {
+
+// What a picture became: its texture's stored size, and whether it is smoothed.
+struct SdlTexture {
+    int width, height;
+    bool smooth;
+};
+
+std::unordered_map<uint32_t, SdlTexture> &Textures()
 {
-    switch (format) {
-    case PLAT_TEX_RGBA8:
+    static std::unordered_map<uint32_t, SdlTexture> textures;
+    return textures;
+}
+
+} // namespace
+
+static GLint internalFormat(int depth)
+{
+    switch (depth) {
+    case PLAT_PICTURE_RGBA8:
         return GL_RGBA8;
-    case PLAT_TEX_RGB8:
+    case PLAT_PICTURE_RGB8:
         return GL_RGB8;
-    case PLAT_TEX_RGBA:
+    case PLAT_PICTURE_RGBA:
         return GL_RGBA;
     default:
         return GL_RGB;
     }
 }
 
-static GLenum otherTarget(GLenum target)
-{
-    return target == GL_TEXTURE_2D ? (GLenum)GL_TEXTURE_RECTANGLE_ARB : (GLenum)GL_TEXTURE_2D;
-}
-
-static void enableTarget(GLenum target)
-{
-    if (Sdl().rectangleTextures || otherTarget(target) == GL_TEXTURE_2D)
-        glDisable(otherTarget(target));
-    glEnable(target);
-}
-
-uint32_t Plat_TextureCreate(uint32_t target, int width, int height, const uint8_t *rgba, int format, const char *)
+uint32_t Plat_PictureUpload(int width, int height, const uint8_t *rgba, int depth, bool smooth, const char *)
 {
     if (Sdl().software)
         return Sdl_SoftTextureCreate(width, height, rgba);
     if (!Sdl().context)
         return 0;
-    // The held blits are drawn first: they bind their own textures, and the filter set
-    // next must land on this one.
+    // The held blits are drawn first: they bind their own textures.
     Sdl_FlushFrame();
     glFlush();
+    const GLenum target = GL_TEXTURE_2D;
     GLuint id = 0;
     glGenTextures(1, &id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    enableTarget(target);
     glBindTexture(target, id);
-    glTexImage2D(target, 0, internalFormat(format), width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexImage2D(target, 0, internalFormat(depth), width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, filter);
+    Textures()[id] = SdlTexture{width, height, smooth};
     Sdl_TextureMade(id);
     return id;
 }
 
-void Plat_TextureDelete(uint32_t id)
+void Plat_PictureDelete(uint32_t id)
 {
     if (Sdl().software)
         Sdl_SoftTextureDelete(id);
     else if (Sdl().context && id) {
         Sdl_TextureGoing(id);
+        Textures().erase(id);
         GLuint name = id;
         glDeleteTextures(1, &name);
     }
 }
 
-void Plat_SetFilter(bool linear)
+bool Sdl_TextureSize(uint32_t id, int *width, int *height)
 {
-    if (!Sdl().context)
-        return;
-    // The filter goes to the texture bound last: a new texture (whose creation drew the
-    // blits held before it), or the last blit's when blits came since.
-    Sdl_FlushFrame();
-    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    if (Sdl().rectangleTextures) {
-        glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MAG_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_RECTANGLE_ARB, GL_TEXTURE_MIN_FILTER, filter);
-    }
+    auto it = Textures().find(id);
+    if (it == Textures().end())
+        return false;
+    *width = it->second.width;
+    *height = it->second.height;
+    return true;
 }
 
-void Plat_ScreenSetup()
-{
-    if (!Sdl().context)
-        return;
-    glEnable(GL_TEXTURE_2D);
-    glShadeModel(GL_FLAT);
-}
+void Plat_ScreenSetup(int, int height) { Sdl().screenHeight = height; }
 
 void Plat_WorldView(int sw, int sh, float x, float y, float angle, float zoom, bool clear)
 {
@@ -110,52 +105,29 @@ void Plat_WorldView(int sw, int sh, float x, float y, float angle, float zoom, b
     Sdl_RecordView(SdlView{sw, sh, x, y, angle, zoom, clear});
 }
 
-void Plat_ResetMatrix() { Sdl_RecordReset(); }
+void Plat_ResetView() { Sdl_RecordReset(); }
 
-void Plat_Blit(const KBlit &b)
+// A picture that is not (or no longer) there is drawn untextured.
+void Plat_DrawQuad(const KQuad &q)
 {
-    if (Sdl().software)
-        Sdl_SoftBlit(b);
-    else
-        Sdl_RecordBlit(b);
-}
-
-void Sdl_DrawView(const SdlView &v)
-{
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, v.sw, 0, v.sh, -100, 100);
-    glMatrixMode(GL_MODELVIEW);
-    if (v.clear)
-        glClear(GL_COLOR_BUFFER_BIT);
-    glLoadIdentity();
-    glTranslatef((float)(v.sw / 2), (float)(v.sh / 2), 0);
-    glRotatef(v.angle, 0, 0, 1);
-    glScalef(v.zoom, v.zoom, 0);
-    glTranslatef((float)-(v.sw / 2), (float)-(v.sh / 2), 0);
-    glTranslatef(v.x, v.y, 0);
-}
-
-void Sdl_DrawReset() { glLoadIdentity(); }
-
-void Sdl_DrawBlit(const KBlit &b)
-{
-    if (b.blended) {
-        glEnable(GL_BLEND);
-        glBlendFunc(b.blendSource, b.blendDest);
-    } else {
-        glDisable(GL_BLEND);
+    if (Sdl().software) {
+        Sdl_SoftBlit(q);
+        return;
     }
-    glPushMatrix();
-    enableTarget(b.textureTarget);
-    glBindTexture(b.textureTarget, b.textureId);
-    glBegin(GL_QUADS);
-    for (int i = 0; i < 4; i++) {
-        glTexCoord2f(b.tx[i], b.ty[i]);
-        glVertex3i(b.vx[i], b.vy[i], 0);
-    }
-    glEnd();
-    glPopMatrix();
+    auto it = Textures().find(q.picture);
+    const SdlTexture texture = it != Textures().end() ? it->second : SdlTexture{0, 0, false};
+    const QuadCorners c = Quad_Corners(q, Sdl().screenHeight, 1.0f, 1.0f);
+    SdlBlit b;
+    b.textureId = q.picture;
+    b.textureWidth = texture.width;
+    b.textureHeight = texture.height;
+    b.smooth = texture.smooth;
+    b.blend = q.blend;
+    memcpy(b.vx, c.vx, sizeof b.vx);
+    memcpy(b.vy, c.vy, sizeof b.vy);
+    memcpy(b.tx, c.tx, sizeof b.tx);
+    memcpy(b.ty, c.ty, sizeof b.ty);
+    Sdl_RecordBlit(b);
 }
 
 static int powerOfTwo(int n)
@@ -227,11 +199,11 @@ void Sdl_KeepFrame()
     s.frameCopied = true;
 }
 
-// The scene as the player sees it, GL rows bottom up; a scaled scene is sampled
-// back down from its drawn size to the scene's own pixels. With the back buffer kept,
+// The scene as the player sees it, rows top down; a scaled scene is sampled back down
+// from its drawn size to the scene's own pixels. With the back buffer kept,
 // the grab sees the last frame shown as long as nothing was drawn since (the game grabs
 // at the start of a frame).
-bool Plat_GrabFront(int width, int height, uint8_t *rgba)
+bool Plat_GrabScreen(int width, int height, uint8_t *rgba)
 {
     SdlState &s = Sdl();
     if (!s.context || s.viewWidth <= 0 || s.viewHeight <= 0)
@@ -252,11 +224,12 @@ bool Plat_GrabFront(int width, int height, uint8_t *rgba)
         glReadPixels(s.viewX, s.viewY, s.viewWidth, s.viewHeight, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
         glReadBuffer(GL_BACK);
     }
-    for (int y = 0; y < height; y++) {
+    for (int y = 0; y < height; y++) {   // y counts GL rows, from the bottom
         const int sy = (int)((long)y * s.viewHeight / height);
+        uint8_t *row = rgba + (size_t)(height - 1 - y) * width * 4;
         for (int x = 0; x < width; x++) {
             const int sx = (int)((long)x * s.viewWidth / width);
-            memcpy(rgba + ((size_t)y * width + x) * 4, &drawn[((size_t)sy * dw + sx) * 4], 4);
+            memcpy(row + (size_t)x * 4, &drawn[((size_t)sy * dw + sx) * 4], 4);
         }
     }
     return true;

@@ -50,15 +50,15 @@ void Sdl_SoftClear()
 }
 
 // The picture's rectangle at the blit's place; mirrored blits are not needed here.
-void Sdl_SoftBlit(const KBlit &b)
+void Sdl_SoftBlit(const KQuad &b)
 {
-    auto it = Pictures().find(b.textureId);
+    auto it = Pictures().find(b.picture);
     SDL_Surface *w = WindowSurface();
     if (it == Pictures().end() || !w)
         return;
     SDL_Rect from = {(int)b.x1, (int)b.y1, (int)(b.x2 - b.x1), (int)(b.y2 - b.y1)};
     SDL_Rect to = {b.destX, b.destY, from.w, from.h};
-    SDL_SetSurfaceBlendMode(it->second, b.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceBlendMode(it->second, b.blend != PLAT_BLEND_COPY ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_BlitSurface(it->second, &from, w, &to);
 }
 

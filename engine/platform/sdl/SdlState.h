@@ -21,7 +21,7 @@ struct SdlState {
     bool viewportSet = false;         // GL's viewport holds the view above
     int sceneWidth = 0, sceneHeight = 0;
     int viewX = 0, viewY = 0, viewWidth = 0, viewHeight = 0;   // the scene in the drawable
-    bool rectangleTextures = false;
+    int screenHeight = 0;             // the height the game draws its scene in (y runs down from it)
     int hideDepth = 0;
     unsigned frameCopy = 0;           // texture holding the last presented frame
     int frameCopyWidth = 0, frameCopyHeight = 0;
@@ -38,6 +38,16 @@ struct SdlState {
 // makes itself when there is no bus.
 static const char BUS_ADDRESS_VARIABLE[] = "DBUS_SESSION_BUS_ADDRESS";
 static const char NO_BUS[] = "disabled:";
+
+// A quad as GL draws it: the texture and how it is bound, the blend, the corners.
+struct SdlBlit {
+    uint32_t textureId;
+    int textureWidth, textureHeight;   // 0: no such picture, drawn white
+    bool smooth;
+    int blend;               // KBlendMode
+    int vx[4], vy[4];        // GL frame, y up
+    float tx[4], ty[4];      // the picture's pixels
+};
 
 // A world view as the frame list holds it.
 struct SdlView {
@@ -66,7 +76,7 @@ void Sdl_ProbeGrabMode();                          // which grab works here (onc
 // The frame list (SdlFrame.cpp): a frame's drawing is held until it is shown.
 void Sdl_RecordView(const SdlView &view);
 void Sdl_RecordReset();
-void Sdl_RecordBlit(const KBlit &blit);
+void Sdl_RecordBlit(const SdlBlit &blit);
 void Sdl_FlushFrame();                 // draw what is held now (GL state is about to change)
 void Sdl_TextureMade(uint32_t id);     // a texture's new contents
 void Sdl_TextureGoing(uint32_t id);    // draws what uses it first
@@ -78,10 +88,12 @@ SdlFrameStats Sdl_FrameStats();
 uint32_t Sdl_SoftTextureCreate(int width, int height, const uint8_t *rgba);
 void Sdl_SoftTextureDelete(uint32_t id);
 void Sdl_SoftClear();
-void Sdl_SoftBlit(const KBlit &blit);
+void Sdl_SoftBlit(const KQuad &quad);
 void Sdl_SoftPresent();
 void Sdl_SoftRelease();
-// The drawing itself (SdlGraphics.cpp).
+bool Sdl_TextureSize(uint32_t id, int *width, int *height);   // false: no such picture (SdlGraphics.cpp)
+// The drawing itself (SdlRenderer.cpp).
 void Sdl_DrawView(const SdlView &view);
 void Sdl_DrawReset();
-void Sdl_DrawBlit(const KBlit &blit);
+void Sdl_DrawBlit(const SdlBlit &blit);
+void Sdl_RendererRelease();            // before its context goes

@@ -2,6 +2,7 @@
 // whole multiple of the scene's size that fits the desktop) or full screen (a real 800 x
 // 600 mode, else the desktop with the scene scaled to fit), swaps, events and focus.
 #include "engine/KTrace.h"
+#include "engine/KWindow.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/SdlState.h"
 
@@ -88,6 +89,7 @@ void Plat_Shutdown()
     s.grabMode = SDL_GRAB_COPY;
     s.grabProbed = false;
     if (s.context) {
+        Sdl_RendererRelease();
         SDL_GL_MakeCurrent(s.window, nullptr);
         SDL_GL_DeleteContext(s.context);
         s.context = nullptr;
@@ -346,12 +348,12 @@ int Plat_PollEvent()
     return result;
 }
 
-const char *Plat_Extensions()
+// The renderer keeps pictures of any size as 2D textures; the engine has always kept
+// them at their own size only where the GL names rectangle textures in one of two ways
+// (elsewhere it pads them into squares), and does so still.
+bool Plat_PicturesAnySize()
 {
-    const char *ext = Sdl().context ? (const char *)glGetString(GL_EXTENSIONS) : nullptr;
-    Sdl().rectangleTextures = ext && (strstr(ext, "GL_EXT_texture_rectangle") || strstr(ext, "GL_NV_texture_rectangle") ||
-                                      strstr(ext, "GL_ARB_texture_rectangle"));
-    return ext ? ext : "";
+    return KWindow::extensionsHaveRectangle(Sdl().context ? (const char *)glGetString(GL_EXTENSIONS) : nullptr);
 }
 
 void Plat_PrepareGL()
