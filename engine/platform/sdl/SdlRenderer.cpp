@@ -8,6 +8,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -184,6 +185,17 @@ GLuint Compile(Gl2 &g, GLenum kind, const char *source)
     return shader;
 }
 
+// Nothing can be drawn on this context: said once on standard error, so a player with a
+// black window (a driver without OpenGL 2.0 shaders) learns why.
+bool Unready(const char *why)
+{
+    static bool told = false;
+    if (!told)
+        std::fprintf(stderr, "zumbo: nothing can be drawn: %s\n", why);
+    told = true;
+    return false;
+}
+
 // The program for the context in use, made the first time it draws.
 bool Ready()
 {
@@ -193,8 +205,10 @@ bool Ready()
     Sdl_RendererRelease();
     r.context = Sdl().context;
     Gl2 &g = r.gl;
-    if (!r.context || !FindAll(g))
+    if (!r.context)
         return false;
+    if (!FindAll(g))
+        return Unready("the OpenGL driver has no shaders (OpenGL 2.0 is needed)");
     const GLuint vs = Compile(g, GL_VERTEX_SHADER, VERTEX_SHADER), fs = Compile(g, GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
     if (vs && fs) {
         r.program = g.CreateProgram();
@@ -215,7 +229,7 @@ bool Ready()
     if (fs)
         g.DeleteShader(fs);
     if (!r.program)
-        return false;
+        return Unready("the OpenGL driver refused the game's shader program");
     g.UseProgram(r.program);
     g.Uniform1i(g.GetUniformLocation(r.program, "picture"), 0);
     r.transformAt = g.GetUniformLocation(r.program, "transform");
