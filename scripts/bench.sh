@@ -76,8 +76,8 @@ start_game() {
   seen=$("$XWATCH" ZumboRumble 420x260 20000 "${E2E_DIALOG[@]}") || e2e_fail "the start-up dialog did not show"
   dialog=${seen% *}
   dialog_ms=$(( ${seen#* } - t0 ))
-  xdotool mousemove --window "$dialog" 340 216
-  xdotool mousedown 1; sleep 0.1; xdotool mouseup 1
+  # The press must begin where the dialog has seen the pointer arrive, as a player's does.
+  e2e_click "$dialog" 340 216
   released=$(now_ms)
   shown=$("$XWATCH" ZumboRumble 800x600 20000 "${E2E_MENU[@]}") || e2e_fail "the menu did not show"
   win=${shown% *}
