@@ -125,8 +125,8 @@ first_game_frame_ms() {
 
 # The steps of one start-up as the game marks them, and the median of the runs for each.
 STEPS=("main" "video ready" "window made" "dialog pictures loaded" "dialog shown" "Play pressed"
-       "game window ready" "pointer loaded" "sound effects loaded" "menu pictures loaded"
-       "menu music started" "menu shown")
+       "game window ready" "pointer loaded" "sound effects loaded" "shader program made"
+       "menu pictures loaded" "menu music started" "menu shown")
 step_table() {
   local step run values median previous=""
   printf '%-26s %12s %12s\n' "step (median of $#)" "ms after" "ms since"

@@ -1,5 +1,6 @@
 // The rendering budget: one frame of 300 blended 32 x 32 blits, one 800 x 600 opaque
-// blit and a flip, with pacing off, on the real GL backend (run it under a display).
+// blit and a flip, with pacing off, on the real GL backend (run it under a display); and
+// the cost of loading a screen-sized picture and drawing it once.
 #include "engine/KGraphic.h"
 #include "engine/KMiscTools.h"
 #include "engine/KWindow.h"
@@ -78,11 +79,37 @@ void frameCost(benchmark::State &state, bool forcePowerOfTwo)
     scene.close();
 }
 
+// A picture the size of the menu's background decoded, uploaded, drawn once and freed, as
+// a screen loading its pictures does.
+void loadCost(benchmark::State &state, bool withAlpha)
+{
+    if (!getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY: run under xvfb-run");
+        return;
+    }
+    Scene scene;
+    if (!scene.open(false)) {
+        state.SkipWithError("window or pictures could not be made");
+        scene.close();
+        return;
+    }
+    const std::string path = scene.folder.file("back.bmp");
+    for (auto _ : state) {
+        KGraphic picture;
+        picture.loadPicture(path.c_str(), withAlpha, false);
+        picture.blitRect(0, 0, 800, 600, 0, 0);
+        KWindow::flipBackBuffer(false);
+    }
+    scene.close();
+}
+
 void BM_Frame300SpritesRectangle(benchmark::State &state) { frameCost(state, false); }
 void BM_Frame300SpritesPowerOfTwo(benchmark::State &state) { frameCost(state, true); }
 
 BENCHMARK(BM_Frame300SpritesRectangle)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Frame300SpritesPowerOfTwo)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(loadCost, Picture800x600Opaque, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(loadCost, Picture800x600Alpha, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

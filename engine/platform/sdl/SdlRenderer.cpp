@@ -4,6 +4,7 @@
 // them. The transforms are worked out as the fixed pipeline worked them out (same
 // operations, same order, in float), so the frames keep their pixels.
 #include "engine/platform/sdl/SdlState.h"
+#include "engine/KTrace.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -241,6 +242,7 @@ bool Ready()
     g.EnableVertexAttribArray(ATTRIB_POSITION);
     g.EnableVertexAttribArray(ATTRIB_PICTURE_POINT);
     r.ready = true;
+    KTrace_Mark("shader program made");
     return true;
 }
 
