@@ -60,18 +60,26 @@ struct Scene {
     }
 };
 
-void frameCost(benchmark::State &state, bool forcePowerOfTwo)
+// The scene opened for a benchmark; false (the benchmark skipped with the reason) when
+// there is no display or the window or its pictures cannot be made.
+bool openScene(benchmark::State &state, Scene &scene, bool forcePowerOfTwo)
 {
     if (!getenv("DISPLAY")) {
         state.SkipWithError("no DISPLAY: run under xvfb-run");
-        return;
+        return false;
     }
+    if (scene.open(forcePowerOfTwo))
+        return true;
+    state.SkipWithError("window or pictures could not be made");
+    scene.close();
+    return false;
+}
+
+void frameCost(benchmark::State &state, bool forcePowerOfTwo)
+{
     Scene scene;
-    if (!scene.open(forcePowerOfTwo)) {
-        state.SkipWithError("window or pictures could not be made");
-        scene.close();
+    if (!openScene(state, scene, forcePowerOfTwo))
         return;
-    }
     int n = 0;
     for (auto _ : state)
         scene.frame(n++);
@@ -83,16 +91,9 @@ void frameCost(benchmark::State &state, bool forcePowerOfTwo)
 // a screen loading its pictures does.
 void loadCost(benchmark::State &state, bool withAlpha)
 {
-    if (!getenv("DISPLAY")) {
-        state.SkipWithError("no DISPLAY: run under xvfb-run");
-        return;
-    }
     Scene scene;
-    if (!scene.open(false)) {
-        state.SkipWithError("window or pictures could not be made");
-        scene.close();
+    if (!openScene(state, scene, false))
         return;
-    }
     const std::string path = scene.folder.file("back.bmp");
     for (auto _ : state) {
         KGraphic picture;
