@@ -54,10 +54,10 @@ enum OpKind : uint8_t { OP_BLIT, OP_VIEW, OP_RESET };
 
 struct Op {
     OpKind kind = OP_RESET;
-    SdlBlit blit;                 // OP_BLIT
+    GlQuad blit;                 // OP_BLIT
     uint32_t generation = 0;    // OP_BLIT: which upload of its texture it draws
     Transform transform;        // OP_BLIT: the modelview it is drawn with
-    SdlView view;               // OP_VIEW
+    GlView view;               // OP_VIEW
     Rect box;                   // OP_BLIT: where it may draw
     uint64_t hash = 0;          // of what SameOp compares: unequal hashes, unequal operations
 };
@@ -79,7 +79,7 @@ uint64_t HashOf(const Op &op)
     Hasher h;
     h.add(op.kind);
     if (op.kind == OP_BLIT) {
-        const SdlBlit &b = op.blit;
+        const GlQuad &b = op.blit;
         h.add(b.textureId);
         h.add(op.generation);
         h.add(b.vx);
@@ -97,7 +97,7 @@ uint64_t HashOf(const Op &op)
     return h.h;
 }
 
-bool SameBlit(const SdlBlit &a, const SdlBlit &b)
+bool SameBlit(const GlQuad &a, const GlQuad &b)
 {
     if (a.textureId != b.textureId || a.textureWidth != b.textureWidth || a.textureHeight != b.textureHeight ||
         a.smooth != b.smooth || a.blend != b.blend)
@@ -108,7 +108,7 @@ bool SameBlit(const SdlBlit &a, const SdlBlit &b)
     return true;
 }
 
-bool SameView(const SdlView &a, const SdlView &b)
+bool SameView(const GlView &a, const GlView &b)
 {
     return a.sw == b.sw && a.sh == b.sh && a.x == b.x && a.y == b.y && a.angle == b.angle && a.zoom == b.zoom &&
            a.clear == b.clear;
@@ -152,7 +152,7 @@ int SceneHeight() { return Sdl().sceneHeight; }
 
 Rect WholeScene() { return {0, 0, SceneWidth(), SceneHeight()}; }
 
-Rect BoxOf(const SdlBlit &b, const Transform &t)
+Rect BoxOf(const GlQuad &b, const Transform &t)
 {
     if (!t.plain)
         return WholeScene();
@@ -174,13 +174,13 @@ void DrawOp(const Op &op)
 {
     switch (op.kind) {
     case OP_BLIT:
-        Sdl_DrawBlit(op.blit);
+        GlRenderer_Quad(op.blit);
         break;
     case OP_VIEW:
-        Sdl_DrawView(op.view);
+        GlRenderer_View(op.view);
         break;
     case OP_RESET:
-        Sdl_DrawReset();
+        GlRenderer_Reset();
         break;
     }
 }
@@ -329,10 +329,10 @@ void StartPass()
 {
     const Transform &t = Frame().pendingStart;
     if (t.sw == 0) {
-        Sdl_DrawReset();
+        GlRenderer_Reset();
         return;
     }
-    Sdl_DrawView(SdlView{t.sw, t.sh, t.x, t.y, t.angle, t.zoom, false});
+    GlRenderer_View(GlView{t.sw, t.sh, t.x, t.y, t.angle, t.zoom, false});
 }
 
 void DrawPending(size_t from)
@@ -371,7 +371,7 @@ void Record(Op op)
         op.transform = f.current;
         op.box = BoxOf(op.blit, f.current);
     } else if (op.kind == OP_VIEW) {
-        const SdlView &v = op.view;
+        const GlView &v = op.view;
         const bool plain = v.angle == 0 && v.zoom == 1 && v.sw == SceneWidth() && v.sh == SceneHeight();
         f.current = Transform{plain, v.x, v.y, v.angle, v.zoom, v.sw, v.sh};
     } else {
@@ -383,7 +383,7 @@ void Record(Op op)
 
 } // namespace
 
-void Sdl_RecordBlit(const SdlBlit &blit)
+void Sdl_RecordBlit(const GlQuad &blit)
 {
     Op op;
     op.kind = OP_BLIT;
@@ -391,7 +391,7 @@ void Sdl_RecordBlit(const SdlBlit &blit)
     Record(op);
 }
 
-void Sdl_RecordView(const SdlView &view)
+void Sdl_RecordView(const GlView &view)
 {
     Op op;
     op.kind = OP_VIEW;

@@ -1,20 +1,15 @@
 // The sdl backend's drawing: pictures as 2D textures at the size the engine uploads, the
 // quads worked out in GL's frame, and reading the front buffer back. World views, view
 // resets and quads are held in the frame list (SdlFrame.cpp) and drawn by the renderer
-// (SdlRenderer.cpp) when the frame is shown.
+// (GlRenderer.cpp) when the frame is shown.
 #include "engine/KGraphic.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/common/Quad.h"
 #include "engine/platform/sdl/SdlState.h"
 
 #include <GL/gl.h>
-#include <cstring>
 #include <unordered_map>
 #include <vector>
 
-#ifndef GL_CLAMP_TO_EDGE
-#define GL_CLAMP_TO_EDGE 0x812F
-#endif
 
 namespace {
 
@@ -61,11 +56,7 @@ uint32_t Plat_PictureUpload(int width, int height, const uint8_t *rgba, int dept
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBindTexture(target, id);
     glTexImage2D(target, 0, internalFormat(depth), width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, filter);
+    GlTexture_Params(smooth);
     Textures()[id] = SdlTexture{width, height, smooth};
     Sdl_TextureMade(id);
     return id;
@@ -102,7 +93,7 @@ void Plat_WorldView(int sw, int sh, float x, float y, float angle, float zoom, b
             Sdl_SoftClear();
         return;
     }
-    Sdl_RecordView(SdlView{sw, sh, x, y, angle, zoom, clear});
+    Sdl_RecordView(GlView{sw, sh, x, y, angle, zoom, clear});
 }
 
 void Plat_ResetView() { Sdl_RecordReset(); }
@@ -116,18 +107,7 @@ void Plat_DrawQuad(const KQuad &q)
     }
     auto it = Textures().find(q.picture);
     const SdlTexture texture = it != Textures().end() ? it->second : SdlTexture{0, 0, false};
-    const QuadCorners c = Quad_Corners(q, Sdl().screenHeight, 1.0f, 1.0f);
-    SdlBlit b;
-    b.textureId = q.picture;
-    b.textureWidth = texture.width;
-    b.textureHeight = texture.height;
-    b.smooth = texture.smooth;
-    b.blend = q.blend;
-    memcpy(b.vx, c.vx, sizeof b.vx);
-    memcpy(b.vy, c.vy, sizeof b.vy);
-    memcpy(b.tx, c.tx, sizeof b.tx);
-    memcpy(b.ty, c.ty, sizeof b.ty);
-    Sdl_RecordBlit(b);
+    Sdl_RecordBlit(GlQuad_Of(q, Sdl().screenHeight, texture.width, texture.height, texture.smooth));
 }
 
 static int powerOfTwo(int n)
@@ -224,13 +204,6 @@ bool Plat_GrabScreen(int width, int height, uint8_t *rgba)
         glReadPixels(s.viewX, s.viewY, s.viewWidth, s.viewHeight, GL_RGBA, GL_UNSIGNED_BYTE, drawn.data());
         glReadBuffer(GL_BACK);
     }
-    for (int y = 0; y < height; y++) {   // y counts GL rows, from the bottom
-        const int sy = (int)((long)y * s.viewHeight / height);
-        uint8_t *row = rgba + (size_t)(height - 1 - y) * width * 4;
-        for (int x = 0; x < width; x++) {
-            const int sx = (int)((long)x * s.viewWidth / width);
-            memcpy(row + (size_t)x * 4, &drawn[((size_t)sy * dw + sx) * 4], 4);
-        }
-    }
+    Gl_RowsTopDown(drawn.data(), dw, s.viewWidth, s.viewHeight, width, height, rgba);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/gl/GlRenderer.h"
 
 // How the grab finds the frame on screen: read the front buffer, read the back buffer
 // (software GL keeps it intact after the swap), or copy each frame before its swap.
@@ -39,23 +40,6 @@ struct SdlState {
 static const char BUS_ADDRESS_VARIABLE[] = "DBUS_SESSION_BUS_ADDRESS";
 static const char NO_BUS[] = "disabled:";
 
-// A quad as GL draws it: the texture and how it is bound, the blend, the corners.
-struct SdlBlit {
-    uint32_t textureId;
-    int textureWidth, textureHeight;   // 0: no such picture, drawn white
-    bool smooth;
-    int blend;               // KBlendMode
-    int vx[4], vy[4];        // GL frame, y up
-    float tx[4], ty[4];      // the picture's pixels
-};
-
-// A world view as the frame list holds it.
-struct SdlView {
-    int sw, sh;
-    float x, y, angle, zoom;
-    bool clear;
-};
-
 // How the frames were shown, for the tests and the bench.
 struct SdlFrameStats {
     uint64_t frames = 0, whole = 0, partial = 0, skipped = 0;
@@ -74,9 +58,9 @@ void Sdl_KeepFrame();                              // copy of the frame about to
 void Sdl_ProbeGrabMode();                          // which grab works here (once per context)
 
 // The frame list (SdlFrame.cpp): a frame's drawing is held until it is shown.
-void Sdl_RecordView(const SdlView &view);
+void Sdl_RecordView(const GlView &view);
 void Sdl_RecordReset();
-void Sdl_RecordBlit(const SdlBlit &blit);
+void Sdl_RecordBlit(const GlQuad &blit);
 void Sdl_FlushFrame();                 // draw what is held now (GL state is about to change)
 void Sdl_TextureMade(uint32_t id);     // a texture's new contents
 void Sdl_TextureGoing(uint32_t id);    // draws what uses it first
@@ -92,8 +76,3 @@ void Sdl_SoftBlit(const KQuad &quad);
 void Sdl_SoftPresent();
 void Sdl_SoftRelease();
 bool Sdl_TextureSize(uint32_t id, int *width, int *height);   // false: no such picture (SdlGraphics.cpp)
-// The drawing itself (SdlRenderer.cpp).
-void Sdl_DrawView(const SdlView &view);
-void Sdl_DrawReset();
-void Sdl_DrawBlit(const SdlBlit &blit);
-void Sdl_RendererRelease();            // before its context goes

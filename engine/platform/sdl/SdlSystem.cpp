@@ -45,6 +45,8 @@ static std::vector<char *> StartingEnvironment()
     return env;
 }
 
+bool Plat_Threads() { return true; }
+
 // The opener runs in a grandchild so nothing is left to reap and the game never waits.
 // Its environment is made before the fork: the children only call exec.
 long Plat_Launch(const char *path)

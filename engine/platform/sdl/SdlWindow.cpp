@@ -89,7 +89,8 @@ void Plat_Shutdown()
     s.grabMode = SDL_GRAB_COPY;
     s.grabProbed = false;
     if (s.context) {
-        Sdl_RendererRelease();
+        GlRenderer_Release();
+        GlRenderer_Use(nullptr, nullptr);
         SDL_GL_MakeCurrent(s.window, nullptr);
         SDL_GL_DeleteContext(s.context);
         s.context = nullptr;
@@ -195,6 +196,7 @@ bool Plat_OpenWindow(int width, int height, int scale, bool software, const char
         return false;
     }
     SDL_GL_MakeCurrent(s.window, s.context);
+    GlRenderer_Use(s.context, SDL_GL_GetProcAddress);
     s.fullScreen = false;
     placeScene(width, height);
     Sdl_ProbeGrabMode();
@@ -222,6 +224,7 @@ int Plat_OpenFullScreen(int width, int height)
         s.window = nullptr;
         return PLAT_FS_NO_CONTEXT;
     }
+    GlRenderer_Use(s.context, SDL_GL_GetProcAddress);
     s.fullScreen = true;
     placeScene(width, height);
     return PLAT_FS_OK;

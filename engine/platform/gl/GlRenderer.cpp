@@ -1,15 +1,23 @@
-// The sdl backend's renderer: one small shader program that draws textured quads with the
+// The GPU backends' renderer: one small shader program that draws textured quads with the
 // transform the world view makes. Its GLSL keeps to what desktop GL 2.1 (GLSL 1.10) and
-// OpenGL ES 2 / WebGL 1 (GLSL ES 1.00) both accept, so the same renderer can serve any of
+// OpenGL ES 2 / WebGL 1 (GLSL ES 1.00) both accept, so the same renderer serves all of
 // them. The transforms are worked out as the fixed pipeline worked them out (same
 // operations, same order, in float), so the frames keep their pixels.
-#include "engine/platform/sdl/SdlState.h"
+#include "engine/platform/gl/GlRenderer.h"
 #include "engine/KTrace.h"
+#include "engine/platform/Platform.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
+#include "engine/platform/common/Quad.h"
+
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+
+#ifndef GL_CLAMP_TO_EDGE
+#define GL_CLAMP_TO_EDGE 0x812F
+#endif
 
 namespace {
 
@@ -46,7 +54,7 @@ const char *const FRAGMENT_SHADER =
 
 const GLuint ATTRIB_POSITION = 0, ATTRIB_PICTURE_POINT = 1;
 
-// The GL 2.0 entry points, found through SDL once per context.
+// The GL 2.0 entry points, found once per context.
 struct Gl2 {
     PFNGLCREATESHADERPROC CreateShader;
     PFNGLSHADERSOURCEPROC ShaderSource;
@@ -73,9 +81,11 @@ struct Gl2 {
     PFNGLENABLEVERTEXATTRIBARRAYPROC EnableVertexAttribArray;
 };
 
+GlProcFinder finder = nullptr;
+
 template <typename T> bool Find(T &fn, const char *name)
 {
-    fn = reinterpret_cast<T>(SDL_GL_GetProcAddress(name));
+    fn = finder ? reinterpret_cast<T>(finder(name)) : nullptr;
     return fn != nullptr;
 }
 
@@ -158,7 +168,7 @@ Matrix Ortho(float width, float height, float nearZ, float farZ)
 }
 
 struct Renderer {
-    SDL_GLContext context = nullptr;   // the context the program belongs to
+    const void *context = nullptr;     // the context the program belongs to
     bool ready = false;
     Gl2 gl;
     GLuint program = 0, buffer = 0;
@@ -171,6 +181,8 @@ Renderer &R()
     static Renderer r;
     return r;
 }
+
+const void *inUse = nullptr;   // the context the backend draws on
 
 GLuint Compile(Gl2 &g, GLenum kind, const char *source)
 {
@@ -201,10 +213,10 @@ bool Unready(const char *why)
 bool Ready()
 {
     Renderer &r = R();
-    if (r.context == Sdl().context && r.context)
+    if (r.context == inUse && r.context)
         return r.ready;
-    Sdl_RendererRelease();
-    r.context = Sdl().context;
+    GlRenderer_Release();
+    r.context = inUse;
     Gl2 &g = r.gl;
     if (!r.context)
         return false;
@@ -248,17 +260,61 @@ bool Ready()
 
 } // namespace
 
-void Sdl_RendererRelease()
+GlQuad GlQuad_Of(const KQuad &q, int sceneHeight, int textureWidth, int textureHeight, bool smooth)
+{
+    const QuadCorners c = Quad_Corners(q, sceneHeight, 1.0f, 1.0f);
+    GlQuad g;
+    g.textureId = q.picture;
+    g.textureWidth = textureWidth;
+    g.textureHeight = textureHeight;
+    g.smooth = smooth;
+    g.blend = q.blend;
+    memcpy(g.vx, c.vx, sizeof g.vx);
+    memcpy(g.vy, c.vy, sizeof g.vy);
+    memcpy(g.tx, c.tx, sizeof g.tx);
+    memcpy(g.ty, c.ty, sizeof g.ty);
+    return g;
+}
+
+void GlTexture_Params(bool smooth)
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+}
+
+void Gl_RowsTopDown(const uint8_t *drawn, int stride, int drawnWidth, int drawnHeight, int width, int height,
+                    uint8_t *rgba)
+{
+    for (int y = 0; y < height; y++) {   // y counts GL rows, from the bottom
+        const int sy = (int)((long)y * drawnHeight / height);
+        uint8_t *row = rgba + (size_t)(height - 1 - y) * width * 4;
+        for (int x = 0; x < width; x++) {
+            const int sx = (int)((long)x * drawnWidth / width);
+            memcpy(row + (size_t)x * 4, &drawn[((size_t)sy * stride + sx) * 4], 4);
+        }
+    }
+}
+
+void GlRenderer_Use(const void *context, GlProcFinder find)
+{
+    inUse = context;
+    finder = find;
+}
+
+void GlRenderer_Release()
 {
     Renderer &r = R();
-    if (r.ready && r.context == Sdl().context) {
+    if (r.ready && r.context == inUse) {
         r.gl.DeleteBuffers(1, &r.buffer);
         r.gl.DeleteProgram(r.program);
     }
     r = Renderer();
 }
 
-void Sdl_DrawView(const SdlView &v)
+void GlRenderer_View(const GlView &v)
 {
     Renderer &r = R();
     Ready();
@@ -274,10 +330,10 @@ void Sdl_DrawView(const SdlView &v)
     r.view = m;
 }
 
-void Sdl_DrawReset() { R().view = IDENTITY; }
+void GlRenderer_Reset() { R().view = IDENTITY; }
 
 // The quad as two triangles over the same diagonal the fixed pipeline split it on.
-void Sdl_DrawBlit(const SdlBlit &b)
+void GlRenderer_Quad(const GlQuad &b)
 {
     Renderer &r = R();
     if (!Ready())
