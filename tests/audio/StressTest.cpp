@@ -23,6 +23,8 @@ using namespace audiotest;
 namespace {
 
 const double STRESS_SECONDS = 3.0;
+const long STRESS_STEPS = 1000;           // the least a run must have done
+const double STRESS_SECONDS_MOST = 60.0;   // a machine too slow for them fails there
 const int AUDIO_CHUNK_FRAMES = 1024;
 
 void MakeGameSounds(const TempFolder &dir) {
@@ -65,8 +67,13 @@ TEST(AudioStress, GameThreadAndMixerShareSafely) {
     const char *const music[] = {"data\\audio\\monkey2.ogg", "data\\audio\\gov.ogg"};
     std::unique_ptr<KAudioSource> extra;
     long steps = 0;
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(STRESS_SECONDS);
-    while (std::chrono::steady_clock::now() < until) {
+    // At least STRESS_SECONDS and at least STRESS_STEPS steps, however slow the machine
+    // (a decode of wall.ogg, one step in twenty, takes its time on a busy one).
+    const auto start = std::chrono::steady_clock::now();
+    const auto until = start + std::chrono::duration<double>(STRESS_SECONDS);
+    const auto giveUp = start + std::chrono::duration<double>(STRESS_SECONDS_MOST);
+    while (std::chrono::steady_clock::now() < until ||
+           (steps <= STRESS_STEPS && std::chrono::steady_clock::now() < giveUp)) {
         int roll = KRandom::rand() % 100;
         if (roll < 70)
             EVENTS[KRandom::rand() % EVENT_COUNT]();
@@ -99,7 +106,7 @@ TEST(AudioStress, GameThreadAndMixerShareSafely) {
     stop = true;
     mixer.join();
 
-    EXPECT_GT(steps, 1000);
+    EXPECT_GT(steps, STRESS_STEPS);
     EXPECT_GT(chunks.load(), 10);
     EXPECT_GT(loudChunks.load(), 0);
 }
