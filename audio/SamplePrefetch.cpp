@@ -1,11 +1,13 @@
 // The worker that decodes the effects ahead of time, and the hand-over of its samples.
+// Where no thread can be started (a browser), the same files wait in a queue for the
+// game's thread to decode them one at a time.
 #include "audio/SamplePrefetch.h"
 
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -24,6 +26,7 @@ struct Prefetch {
     std::map<std::string, Result> results;   // every path given, done or not
     bool stopping = false;
     std::thread worker;
+    std::deque<std::string> queued;   // still to decode, without a worker
 
     ~Prefetch() { stop(); }   // a program that ends early still joins the worker
 
@@ -35,6 +38,7 @@ struct Prefetch {
         ready.notify_all();
         if (worker.joinable())
             worker.join();
+        queued.clear();
         results.clear();
         stopping = false;
     }
@@ -49,7 +53,7 @@ Prefetch &Shared() {
 const int kWorkerNiceness = 10;
 
 void Decode(std::vector<std::string> paths) {
-    setpriority(PRIO_PROCESS, (id_t)syscall(SYS_gettid), kWorkerNiceness);
+    setpriority(PRIO_PROCESS, 0, kWorkerNiceness);   // 0: the calling thread, on Linux
     Prefetch &p = Shared();
     for (const std::string &path : paths) {
         {
@@ -83,12 +87,39 @@ void SamplePrefetch_Start(const std::vector<std::string> &paths) {
     p.worker = std::thread(Decode, paths);
 }
 
+void SamplePrefetch_Queue(const std::vector<std::string> &paths) {
+    Prefetch &p = Shared();
+    p.stop();
+    for (const std::string &path : paths)
+        p.results[path];
+    p.queued.assign(paths.begin(), paths.end());
+}
+
+bool SamplePrefetch_DecodeNext() {
+    Prefetch &p = Shared();
+    while (!p.queued.empty()) {
+        const std::string path = p.queued.front();
+        p.queued.pop_front();
+        auto it = p.results.find(path);
+        if (it == p.results.end() || it->second.done)
+            continue;   // already taken
+        it->second.decoded = AudioLoad_DecodeOgg(path.c_str(), &it->second.samples);
+        it->second.done = true;
+        break;
+    }
+    return !p.queued.empty();
+}
+
 bool SamplePrefetch_Take(const char *path, DecodedOgg *out) {
     Prefetch &p = Shared();
     std::unique_lock<std::mutex> hold(p.lock);
     auto it = path ? p.results.find(path) : p.results.end();
     if (it == p.results.end())
         return false;
+    if (!p.worker.joinable() && !it->second.done) {   // queued, not decoded yet
+        p.results.erase(it);
+        return false;
+    }
     p.ready.wait(hold, [&] { return it->second.done; });
     const bool decoded = it->second.decoded;
     if (decoded)

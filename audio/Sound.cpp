@@ -11,6 +11,7 @@
 #include "audio/SamplePrefetch.h"
 #include "engine/KMiscTools.h"
 #include "engine/KRandom.h"
+#include "engine/KWindow.h"
 
 KAudioSource *Snd_monkeyvoice[3];
 KAudioSource *Snd_BatSound[9];
@@ -64,16 +65,28 @@ static std::string EffectPath(int i) {
     return KMiscTools::makeFilePath(file.c_str());
 }
 
+// Without threads, one effect is decoded after each frame the game shows.
+static void DecodeBetweenFrames() {
+    if (!SamplePrefetch_DecodeNext())
+        KWindow::setBetweenFrames(nullptr);
+}
+
 void Sound_PrefetchSamples() {
     std::vector<std::string> paths;
     for (int i = 0; i < SOUND_EFFECT_COUNT; i++)
         if (!EffectIsWave(kEffectFiles[i].name))
             paths.push_back(EffectPath(i));
-    SamplePrefetch_Start(paths);
+    if (KMiscTools::threadsAvailable()) {
+        SamplePrefetch_Start(paths);
+    } else {
+        SamplePrefetch_Queue(paths);
+        KWindow::setBetweenFrames(DecodeBetweenFrames);
+    }
 }
 
 void Sound_InitEngine() {
     Sound_LoadSamples();
+    KWindow::setBetweenFrames(nullptr);
     SamplePrefetch_Stop();   // every effect is taken; nothing is left to decode
 }
 

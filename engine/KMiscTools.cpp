@@ -102,6 +102,8 @@ short KMiscTools::flipShort(short value) { return hostIsBigEndian() ? swapShort(
 
 float KMiscTools::flipFloat(float value) { return hostIsBigEndian() ? swapFloat(value) : value; }
 
+bool KMiscTools::threadsAvailable() { return Plat_Threads(); }
+
 long KMiscTools::launchFile(const char *path, bool)
 {
     const char *paths[1] = {path};

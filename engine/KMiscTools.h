@@ -23,6 +23,7 @@ public:
     static short swapShort(short value);         // the bytes the other way round
     static float swapFloat(float value);
     static long launchFile(const char *path, bool unused = false);
+    static bool threadsAvailable();              // false where no thread can be started (a browser)
     static long OpenerLaunch(long count, const char *const *paths);  // -50 when nothing to open
 
     // Writes a whole file through a temporary file beside it, flushed, synced and renamed

@@ -163,6 +163,8 @@ static uint32_t shownFrameMs[SHOWN_FRAMES_KEPT];
 static int shownFramesKept, nextShownFrame;
 static bool lastFrameSwapped;
 
+static void (*betweenFrames)();
+
 static void NoteShownFrame(uint32_t ms)
 {
     if (ms > SHOWN_FRAME_LIMIT_MS)
@@ -227,8 +229,12 @@ void KWindow::flipBackBuffer(bool waitForFocus)
             Plat_Sleep(BACKGROUND_WAIT_MS);
         } while (true);
     }
+    if (betweenFrames)
+        betweenFrames();
     KInput::readFrameInput();   // the next frame's input, read once
 }
+
+void KWindow::setBetweenFrames(void (*task)()) { betweenFrames = task; }
 
 bool KWindow::isQuit() { return _quit; }
 

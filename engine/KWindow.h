@@ -38,6 +38,9 @@ public:
     // Loads the GL driver now, ahead of the window that will need it (for a moment when
     // nothing else is going on).
     static void prepareGraphics();
+    // Work done a piece at a time between frames, once after each flip (where no thread
+    // can do it in the background); null: none.
+    static void setBetweenFrames(void (*task)());
     static void forcePowerOfTwoTextures(bool on);
     // The pace of shown frames (which a frame not swapped keeps) is measured anew from the
     // next frame on: a new surface may be on another display.

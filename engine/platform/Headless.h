@@ -29,6 +29,7 @@ void setKeyCode(int keyCode, bool down);   // by virtual key code
 void releaseAllKeys();
 void requestQuit();                   // like the close box: latched at the next event pump
 void setFocus(bool focused);          // window in the foreground or not
+void setThreads(bool available);      // false: a system that cannot start threads (a browser)
 int mouseX();
 int mouseY();
 int cursorHideDepth();                // the system pointer's nested hide count (0: shown)

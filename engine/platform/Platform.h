@@ -96,3 +96,4 @@ void Plat_PadPump();                              // pending device events -> Pa
 // --- system -------------------------------------------------------------------------
 void Plat_MessageBox(const char *first, const char *second);
 long Plat_Launch(const char *path);
+bool Plat_Threads();                               // whether the program can start threads

@@ -1,6 +1,7 @@
 // The effects decoded ahead of time: the worker's samples are the very samples the engine
 // decodes itself, taken in any order while it works; a file it cannot decode, one it was
-// never given and one a stop left undone are the engine's to decode. Part of the stress
+// never given and one a stop left undone are the engine's to decode; without threads, the
+// frames do the worker's job. Part of the stress
 // test, so the ThreadSanitizer build runs it too.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "audio/SamplePrefetch.h"
 #include "audio/Sound.h"
 #include "engine/KMiscTools.h"
+#include "engine/KWindow.h"
+#include "engine/platform/Headless.h"
 #include "tests/audio/AudioFixtures.h"
 
 using namespace audiotest;
@@ -68,7 +71,31 @@ TEST(SamplePrefetch, AStopLeavesTheRestToTheEngine) {
     }
 }
 
-// Every effect slot, loaded with and without the worker, holds the same sound.
+// Without threads (a browser) the files wait in a queue for the game's thread: what was
+// decoded is taken from it, what was not yet is the engine's to decode.
+TEST(SamplePrefetch, WithoutAWorkerTheQueueIsDecodedOneFileAtATime) {
+    TempFolder dir;
+    const std::vector<std::string> paths = MakeFiles(dir);
+    SamplePrefetch_Queue(paths);
+    DecodedOgg ahead, direct;
+    EXPECT_FALSE(SamplePrefetch_Take(paths[3].c_str(), &ahead)) << "not decoded yet";
+    EXPECT_TRUE(SamplePrefetch_DecodeNext());   // effect0
+    EXPECT_TRUE(SamplePrefetch_DecodeNext());   // effect1
+    ASSERT_TRUE(SamplePrefetch_Take(paths[1].c_str(), &ahead));
+    ASSERT_TRUE(AudioLoad_DecodeOgg(paths[1].c_str(), &direct));
+    EXPECT_EQ(ahead.pcm, direct.pcm);
+    EXPECT_FALSE(SamplePrefetch_Take(paths[2].c_str(), &ahead)) << "the third is still queued";
+    int calls = 1;
+    while (SamplePrefetch_DecodeNext())
+        calls++;
+    EXPECT_EQ(calls, 4) << "effect3 was taken: effect4, effect5, broken and missing are left";
+    EXPECT_TRUE(SamplePrefetch_Take(paths[5].c_str(), &ahead));
+    EXPECT_FALSE(SamplePrefetch_Take(paths.back().c_str(), &ahead)) << "missing: the engine meets it";
+    SamplePrefetch_Stop();
+}
+
+// Every effect slot, loaded with and without the worker, and without threads after a few
+// frames decoded some of the effects, holds the same sound.
 TEST(SamplePrefetch, TheEngineLoadsTheSameEffectsEitherWay) {
     TempFolder dir;
     const std::string audio = dir.path() + "/data/audio";
@@ -81,9 +108,14 @@ TEST(SamplePrefetch, TheEngineLoadsTheSameEffectsEitherWay) {
             EncodeOgg(name, 1 + i % 2, 22050, Tone(1 + i % 2, 22050, 1000 + 37 * i, 200 + 11 * i, 0.3));
     }
     KMiscTools::setBaseFolder(dir.path().c_str());
-    auto load = [](bool ahead) {
-        if (ahead)
+    enum Way { NOW, WORKER, BETWEEN_FRAMES };
+    auto load = [](Way way) {
+        Headless::reset();
+        Headless::setThreads(way != BETWEEN_FRAMES);
+        if (way != NOW)
             Sound_PrefetchSamples();
+        for (int frame = 0; way == BETWEEN_FRAMES && frame < 5; frame++)
+            KWindow::flipBackBuffer(false);
         Sound_InitEngine();
         std::vector<Bytes> sounds;
         for (KAudioSource *s : {Snd_BatSound[0], Snd_Wall[1], Snd_BallInMagnet, Snd_monkeyvoice[2], Snd_Fire})
@@ -91,11 +123,15 @@ TEST(SamplePrefetch, TheEngineLoadsTheSameEffectsEitherWay) {
         Sound_FreeEngine();
         return sounds;
     };
-    const std::vector<Bytes> decodedNow = load(false), decodedAhead = load(true);
+    const std::vector<Bytes> decodedNow = load(NOW), decodedAhead = load(WORKER),
+                             decodedBetween = load(BETWEEN_FRAMES);
+    Headless::reset();
     ASSERT_EQ(decodedNow.size(), decodedAhead.size());
+    ASSERT_EQ(decodedNow.size(), decodedBetween.size());
     for (size_t i = 0; i < decodedNow.size(); i++) {
         EXPECT_FALSE(decodedNow[i].empty()) << i;
         EXPECT_EQ(decodedNow[i], decodedAhead[i]) << i;
+        EXPECT_EQ(decodedNow[i], decodedBetween[i]) << i;
     }
 }
 

@@ -26,6 +26,7 @@ void reset()
     KWindow::forgetFramePace();
     KWindow::setFramePacing(true);
     KWindow::forcePowerOfTwoTextures(false);
+    KWindow::setBetweenFrames(nullptr);
     KWindow::setWindowScale(1);
     KWindow::setSoftwareWindow(false);
     KInput::_cursorVis = 0;
@@ -71,6 +72,7 @@ void setKeyCode(int keyCode, bool down)
 void releaseAllKeys() { state().keys.reset(); }
 void requestQuit() { state().quitRequested = true; }
 void setFocus(bool focused) { state().focused = focused; }
+void setThreads(bool available) { state().threads = available; }
 int mouseX() { return state().mouseX; }
 int mouseY() { return state().mouseY; }
 int cursorHideDepth() { return state().hideDepth; }

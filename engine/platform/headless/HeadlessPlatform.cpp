@@ -279,6 +279,8 @@ void Plat_MessageBox(const char *first, const char *second)
     state().messages.push_back(Headless::Message{first, second});
 }
 
+bool Plat_Threads() { return state().threads; }
+
 long Plat_Launch(const char *path)
 {
     state().launched.push_back(path ? path : "");

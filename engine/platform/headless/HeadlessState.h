@@ -22,6 +22,7 @@ struct State {
     std::bitset<128> keys;
     bool quitRequested = false;
     bool focused = true;
+    bool threads = true;
     int hideDepth = 0;
     std::vector<PadScript> pads;
     std::function<void(uint32_t)> flipHook;
