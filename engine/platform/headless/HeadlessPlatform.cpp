@@ -7,6 +7,8 @@
 #include "engine/platform/headless/HeadlessState.h"
 
 #include <cstring>
+#include <exception>
+#include <thread>
 
 using Headless::state;
 
@@ -279,7 +281,22 @@ void Plat_MessageBox(const char *first, const char *second)
     state().messages.push_back(Headless::Message{first, second});
 }
 
-bool Plat_Threads() { return state().threads; }
+// Whether this build can start a thread at all (a build for the browser cannot), tried
+// once; a test can also play a system without threads.
+static bool ThreadsStart()
+{
+    static const bool start = [] {
+        try {
+            std::thread([] {}).join();
+            return true;
+        } catch (const std::exception &) {
+            return false;
+        }
+    }();
+    return start;
+}
+
+bool Plat_Threads() { return state().threads && ThreadsStart(); }
 
 long Plat_Launch(const char *path)
 {
