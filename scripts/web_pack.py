@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Puts the browser build's page together: the page, game.js and game.wasm, and the data
+folder, each file stored gzip-compressed (the page unpacks it) except the help pages,
+which the browser opens as they are. The one JPEG becomes the bitmap the desktop decodes
+it to. files.json lists what the page downloads. The same inputs give the same bytes.
+
+usage: web_pack.py <game folder> <zumbo_webpicture> <obj folder> <out folder>
+"""
+import gzip
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+LEFT_OUT = ("data/editor/",)          # the editor's own pictures: not the game's
+
+
+def stored_name(path):
+    return path + ".gz"
+
+
+def pack(source, target):
+    with open(source, "rb") as f:
+        raw = f.read()
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    with open(target, "wb") as out:
+        with gzip.GzipFile(filename="", mode="wb", compresslevel=9, fileobj=out, mtime=0) as z:
+            z.write(raw)
+    return os.path.getsize(target)
+
+
+def data_files(game):
+    files = ["zumbo.ini"]
+    for folder, dirs, names in os.walk(os.path.join(game, "data")):
+        dirs.sort()
+        for name in sorted(names):
+            rel = os.path.relpath(os.path.join(folder, name), game)
+            if name.startswith(".") or rel.startswith(LEFT_OUT):
+                continue
+            files.append(rel)
+    return files
+
+
+def main():
+    game, webpicture, obj, out = sys.argv[1:5]
+    if os.path.isdir(out):
+        shutil.rmtree(out)
+    os.makedirs(out)
+    for name in ("index.html", "page.js", "data.js", "page.css"):
+        shutil.copy(os.path.join(ROOT, "web", name), out)
+    for name in ("game.js", "game.wasm"):
+        shutil.copy(os.path.join(obj, name), out)
+    shutil.copy(os.path.join(game, "icons/hicolor/128x128/apps/zumborumble.png"), os.path.join(out, "icon.png"))
+    manifest = []
+    scratch = os.path.join(obj, "repacked")
+    os.makedirs(scratch, exist_ok=True)
+    for rel in data_files(game):
+        source = os.path.join(game, rel)
+        if rel.lower().endswith((".jpg", ".jpeg")):
+            bitmap = os.path.join(scratch, os.path.basename(rel) + ".bmp")
+            subprocess.run([webpicture, source, bitmap], check=True)
+            source = bitmap
+        if rel.startswith("data/help/"):
+            os.makedirs(os.path.dirname(os.path.join(out, rel)), exist_ok=True)
+            shutil.copy(source, os.path.join(out, rel))
+            manifest.append({"path": rel, "packed": False, "stored": os.path.getsize(source)})
+        else:
+            size = pack(source, os.path.join(out, stored_name(rel)))
+            manifest.append({"path": rel, "packed": True, "stored": size})
+    with open(os.path.join(out, "files.json"), "w") as f:
+        json.dump({"files": manifest}, f, indent=0, sort_keys=True)
+        f.write("\n")
+    total = sum(m["stored"] for m in manifest)
+    print(f"web_pack: {len(manifest)} data files, {total} bytes to download")
+
+
+if __name__ == "__main__":
+    main()
