@@ -29,7 +29,7 @@ function(zumbo_web_program target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME game SUFFIX ".js")
   target_link_options(${target} PRIVATE ${ZUMBO_WEB_LINK}
     -sASYNCIFY
-    "-sASYNCIFY_IMPORTS=['web_wait_frame','web_message_box','emscripten_sleep']"
+    "-sASYNCIFY_IMPORTS=['web_wait_frame','web_wait_data','web_message_box','emscripten_sleep']"
     -sINITIAL_MEMORY=33554432
     -sTOTAL_STACK=1048576
     -sINVOKE_RUN=0

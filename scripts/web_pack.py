@@ -9,12 +9,24 @@ usage: web_pack.py <game folder> <zumbo_webpicture> <obj folder> <out folder>
 import gzip
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LEFT_OUT = ("data/editor/",)          # the editor's own pictures: not the game's
+# What the game reads before its window opens (the page starts it with these, the rest
+# comes while the dialog waits): the catalogue and the start-up dialog's pictures.
+DIALOG_LAYOUT = os.path.join(ROOT, "shell/entry/DialogLayout.h")
+
+
+def first_files():
+    with open(DIALOG_LAYOUT) as f:
+        pictures = re.findall(r'kDialog\w*Picture = "([^"]+)"', f.read())
+    if not pictures:
+        sys.exit("web_pack: no dialog pictures named in " + DIALOG_LAYOUT)
+    return {"zumbo.ini", *pictures}
 
 
 def stored_name(path):
@@ -54,6 +66,7 @@ def main():
         shutil.copy(os.path.join(obj, name), out)
     shutil.copy(os.path.join(game, "icons/hicolor/128x128/apps/zumborumble.png"), os.path.join(out, "icon.png"))
     manifest = []
+    first = first_files()
     scratch = os.path.join(obj, "repacked")
     os.makedirs(scratch, exist_ok=True)
     for rel in data_files(game):
@@ -69,6 +82,7 @@ def main():
         else:
             size = pack(source, os.path.join(out, stored_name(rel)))
             manifest.append({"path": rel, "packed": True, "stored": size})
+        manifest[-1]["first"] = rel in first or rel.startswith("data/help/")   # Help is in the dialog
     with open(os.path.join(out, "files.json"), "w") as f:
         json.dump({"files": manifest}, f, indent=0, sort_keys=True)
         f.write("\n")

@@ -74,18 +74,30 @@ const ZumboData = (() => {
     });
   }
 
-  async function downloadData(levelSet) {
-    const manifest = await (await fetch('files.json')).json();
-    expected = manifest.files.reduce((sum, f) => sum + f.stored, 0);
-    const files = [];
-    await eachLimited(manifest.files, 6, async (f) => {
-      const bytes = await download(f.path + (f.packed ? '.gz' : ''), f.packed);
-      if (bytes)
-        files.push([f.path, bytes]);
+  // Two batches: what the game shows before its window (the start-up dialog's pictures,
+  // the catalogue, a level set), then the rest, which comes while the dialog waits.
+  // { first, rest }: promises of [path, bytes] lists.
+  function downloadData(levelSet) {
+    const listed = fetch('files.json').then((r) => r.json()).then((manifest) => {
+      expected = manifest.files.reduce((sum, f) => sum + f.stored, 0);
+      return manifest.files;
     });
-    if (levelSet && SET_NAME.test(levelSet))
-      await downloadLevelSet(levelSet, files);
-    return files;
+    const batch = (wanted) => listed.then(async (all) => {
+      const files = [];
+      await eachLimited(all.filter(wanted), 6, async (f) => {
+        const bytes = await download(f.path + (f.packed ? '.gz' : ''), f.packed);
+        if (bytes)
+          files.push([f.path, bytes]);
+      });
+      return files;
+    });
+    const first = batch((f) => f.first).then(async (files) => {
+      if (levelSet && SET_NAME.test(levelSet))
+        await downloadLevelSet(levelSet, files);
+      return files;
+    });
+    const rest = first.then(() => batch((f) => !f.first));
+    return { first, rest };
   }
 
   function makeFolders(FS, path) {
@@ -96,16 +108,17 @@ const ZumboData = (() => {
     }
   }
 
+  // The files into the game's folder, which the game finds through its own program's
+  // path; that folder is left unwritable, so the player's files go to $XDG_DATA_HOME.
   function layOut(FS, files) {
+    try { FS.mkdir(GAME_FOLDER); } catch (e) { /* made before */ }
+    FS.chmod(GAME_FOLDER, 0o755);
     for (const [path, bytes] of files) {
       const full = GAME_FOLDER + '/' + path;
       makeFolders(FS, full);
       FS.writeFile(full, bytes);
     }
-    try { FS.mkdir(GAME_FOLDER); } catch (e) { /* made with the files */ }
-    // The game finds its folder through its own program's path; a folder it cannot write
-    // sends the player's files to $XDG_DATA_HOME.
-    FS.symlink(GAME_FOLDER + '/zumborumble', '/proc/self/exe');
+    try { FS.symlink(GAME_FOLDER + '/zumborumble', '/proc/self/exe'); } catch (e) { /* made before */ }
     FS.chmod(GAME_FOLDER, 0o555);
   }
 

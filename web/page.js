@@ -110,6 +110,10 @@ function gameArguments() {
 
 ZumboData.setProgress((share) => { $('loaded').style.width = (100 * share).toFixed(1) + '%'; });
 const data = ZumboData.downloadData(params.get('levels'));
+// The game's window waits for the rest of the data (the dialog shows meanwhile); the bar
+// stays under the dialog until then.
+let restLaidOut;
+const allData = new Promise((resolve) => { restLaidOut = resolve; });
 window.Module = {
   canvas: $('canvas'),
   gameFolder: GAME_FOLDER,
@@ -125,15 +129,21 @@ window.Module = {
     M.ENV.XDG_DATA_HOME = SAVE_FOLDER;
     if (params.get('trace'))
       M.ENV.ZUMBO_TRACE_STARTUP = '1';
-    data.then((files) => {
+    data.first.then((files) => {
       ZumboData.layOut(M.FS, files);
       keepPlayerFiles(M.FS, M.IDBFS, () => M.removeRunDependency('data'));
     }, (e) => {
       $('loading-text').textContent = 'The game could not be loaded: ' + e;
     });
+    data.rest.then((files) => {
+      ZumboData.layOut(M.FS, files);
+      $('loading').classList.add('hidden');
+      restLaidOut();
+    });
   }],
+  allData: allData,
   onRuntimeInitialized() {
-    $('loading').classList.add('hidden');
+    $('loading').classList.add('under');
     if (window.zumboBeforeStart)   // the browser tests' own set-up of the player's folder
       window.zumboBeforeStart(window.Module.FS, SAVE_FOLDER);
     $('canvas').focus();

@@ -57,3 +57,39 @@ export async function canvasDifference(page, png, threshold = 24) {
   }, [base64, threshold]);
   return { share, threshold };
 }
+
+// The pixel spots the desktop's end-to-end tests know each screen by (tests/e2e/lib.sh:
+// E2E_MENU, E2E_TABLE...), as [x, y, [r, g, b]].
+export function screenSpots(lib, name) {
+  const line = fs.readFileSync(lib, 'utf8').split('\n').find((l) => l.startsWith(name + '=('));
+  if (!line)
+    throw new Error(`no ${name} in ${lib}`);
+  return [...line.matchAll(/"(\d+),(\d+)=([0-9A-Fa-f]{6})"/g)].map((m) =>
+    [Number(m[1]), Number(m[2]), [0, 2, 4].map((i) => parseInt(m[3].substr(i, 2), 16))]);
+}
+
+// Whether the scene shows every spot now (no channel more than 12 off).
+export function showsScreen(page, spots) {
+  return page.evaluate((spots) => {
+    const game = document.getElementById('canvas');
+    const c = document.createElement('canvas');
+    c.width = game.width;
+    c.height = game.height;
+    const g = c.getContext('2d');
+    g.drawImage(game, 0, 0);
+    return spots.every(([x, y, want]) => {
+      const got = g.getImageData(x, y, 1, 1).data;
+      return want.every((v, i) => Math.abs(v - got[i]) <= 12);
+    });
+  }, spots);
+}
+
+// Waits until the scene shows every spot, as the desktop's tests wait for a screen
+// instead of guessing the time.
+export async function waitForScreen(page, spots, timeout = 30000) {
+  for (const end = Date.now() + timeout; !(await showsScreen(page, spots));) {
+    if (Date.now() > end)
+      throw new Error('the screen did not come: ' + JSON.stringify(spots));
+    await page.waitForTimeout(250);
+  }
+}

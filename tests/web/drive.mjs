@@ -9,7 +9,9 @@
 import { chromium } from 'playwright-core';
 import fs from 'node:fs';
 import path from 'node:path';
-import { launchBrowser, scenePoint, waitForMark, canvasDifference } from './browser.mjs';
+import { fileURLToPath } from 'node:url';
+import { launchBrowser, scenePoint, waitForMark, canvasDifference, screenSpots, showsScreen, waitForScreen } from
+  './browser.mjs';
 
 const [address, shots, desktopMenu, levelSet] = process.argv.slice(2);
 if (!address || !shots || !desktopMenu || !levelSet) {
@@ -17,6 +19,9 @@ if (!address || !shots || !desktopMenu || !levelSet) {
   process.exit(2);
 }
 fs.mkdirSync(shots, { recursive: true });
+const lib = path.join(path.dirname(fileURLToPath(import.meta.url)), '../e2e/lib.sh');
+const MENU = screenSpots(lib, 'E2E_MENU'), TABLE = screenSpots(lib, 'E2E_TABLE');
+const GAME = [[30, 200, [0x84, 0x54, 0x34]], [60, 420, [0x7b, 0x4e, 0x2f]]];   // the wooden side bar
 const NAME = 'WEB';   // a name holds three letters
 const failures = [];
 const fail = (why) => { failures.push(why); console.error('FAIL: ' + why); };
@@ -53,6 +58,7 @@ try {
   await shot('web-1-dialog.png');
   await click(340, 216);                           // Play: (280, 196)-(400, 236)
   await waitForMark(page, 'menu shown', 30000);
+  await waitForScreen(page, MENU);
   await page.mouse.move(10, 10);
   await page.waitForTimeout(700);
   await shot('web-2-menu.png');
@@ -63,6 +69,7 @@ try {
     fail(`the menu differs from the desktop's in ${(menu.share * 100).toFixed(2)}% of its pixels`);
 
   await click(398, 225);                           // PLAY: (350, 207)-(447, 243)
+  await waitForScreen(page, GAME);
   await page.waitForTimeout(3000);                 // the doors open on level 1
   await click(478, 420);                           // launch the ball
   for (const x of [470, 480, 490, 480, 470, 460, 470, 480]) {
@@ -72,14 +79,16 @@ try {
   }
   await shot('web-3-game.png');
   await page.keyboard.press('Escape');
-  await page.waitForTimeout(2500);
+  await waitForScreen(page, TABLE);
+  await page.waitForTimeout(500);
   await shot('web-4-name-entry.png');
   for (const k of NAME)
     await page.keyboard.press('Key' + k), await page.waitForTimeout(150);
   await page.keyboard.press('Enter');
-  await page.waitForTimeout(2500);                 // back in the menu
+  await waitForScreen(page, MENU);
   await page.keyboard.press('Space');              // the high-score table
-  await page.waitForTimeout(1200);
+  await waitForScreen(page, TABLE);
+  await page.waitForTimeout(500);
   await shot('web-5-table.png');
   const saved = await page.evaluate(() => new TextDecoder('latin1').decode(
     Module.FS.readFile('/save/zumborumble/highscores.raw')));
@@ -186,21 +195,28 @@ await visit('a level set played with ?levels=', {}, async (page) => {
   await waitForMark(page, 'menu shown', 30000);
   const play = await pointAt(page, 398, 225);
   await page.mouse.click(play.x, play.y);
+  await waitForScreen(page, GAME);
   await page.waitForTimeout(3000);                   // the doors open on the set's only level
   await page.screenshot({ path: path.join(shots, 'web-9-level-set.png') });
-  await page.keyboard.down('ArrowUp');               // the level skipped: Up with F4
-  await page.keyboard.down('F4');
-  await page.waitForTimeout(300);
-  await page.keyboard.up('F4');
-  await page.keyboard.up('ArrowUp');
-  await page.waitForTimeout(3000);                   // the end picture
+  // The level skipped (Up with F4), again while the game still shows: the doors may
+  // still be opening.
+  for (let tries = 0; tries < 10 && await showsScreen(page, GAME); tries++) {
+    await page.keyboard.down('ArrowUp');
+    await page.keyboard.down('F4');
+    await page.waitForTimeout(300);
+    await page.keyboard.up('F4');
+    await page.keyboard.up('ArrowUp');
+    await page.waitForTimeout(1500);
+  }
+  await page.waitForTimeout(2000);                   // the end picture
+  await page.screenshot({ path: path.join(shots, 'web-10-level-set-end.png') });
   const middle = await pointAt(page, 400, 300);
   await page.mouse.click(middle.x, middle.y);
-  await page.waitForTimeout(2500);                   // the set's name entry
+  await waitForScreen(page, TABLE);                  // the set's name entry
   for (const k of 'SET')
     await page.keyboard.press('Key' + k), await page.waitForTimeout(150);
   await page.keyboard.press('Enter');
-  await page.waitForTimeout(2000);
+  await waitForScreen(page, MENU);
   const files = await page.evaluate(() => {
     const read = (p) => { try { return new TextDecoder('latin1').decode(Module.FS.readFile(p)); } catch (e) { return null; } };
     return { set: read('/save/zumborumble/sets/' + new URLSearchParams(location.search).get('levels') + '/highscores.raw'),

@@ -51,6 +51,15 @@ EM_JS(void, web_wait_frame, (), {
     });
 });
 
+// Resumed once the page has laid out all of the game's data (the start-up dialog shows
+// while the rest downloads).
+EM_JS(void, web_wait_data, (), {
+    return Asyncify.handleSleep(function(wakeUp) {
+        var resume = web_resumer(wakeUp);
+        (Module.allData || Promise.resolve()).then(function() { setTimeout(resume, 0); });
+    });
+});
+
 EM_JS(void, web_size_canvas, (int width, int height), {
     var canvas = document.getElementById('canvas');
     canvas.width = width;
@@ -124,11 +133,13 @@ static bool MakeContext()
     return true;
 }
 
-// Every window is the same canvas at the scene's size; a "software" window is drawn by
-// WebGL too.
-bool Plat_OpenWindow(int width, int height, int, bool, const char *title)
+// Every window is the same canvas at the scene's size; a "software" window (the start-up
+// dialog, shown at once) is drawn by WebGL too. Any other waits for the rest of the data.
+bool Plat_OpenWindow(int width, int height, int, bool software, const char *title)
 {
     WebState &w = Web();
+    if (!software)
+        web_wait_data();
     web_size_canvas(width, height);
     w.sceneWidth = width;
     w.sceneHeight = height;
