@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit, headless flows, GL under
 # Xvfb, the real game driven end to end, the Debian package built, checked and played,
-# then the sanitizer builds (ASan + UBSan, TSan) and a short run of every fuzzer. Starts
+# the browser build played in chromium, then the sanitizer builds (ASan + UBSan, TSan)
+# and a short run of every fuzzer. Starts
 # its own X server (Xvfb) when there is no display, so it runs the same on a desktop, a
 # headless machine and CI.
 # ZUMBO_QUICK=1 skips the sanitizer and fuzzing layers.
@@ -41,6 +42,16 @@ if bash scripts/package.sh; then
 else
   status=1
 fi
+
+# The browser build: made (emscripten, the Ogg libraries from Debian's sources) and
+# played in Debian's chromium; every demo replayed in the browser. Not retried: no X
+# server is driven from outside.
+if ZUMBO_WEB_SERVE=0 bash scripts/web.sh; then
+  bash tests/web/run.sh build build-web build-web-obj || status=1
+else
+  status=1
+fi
+echo "Browser build and tests done at $(( $(date +%s) - start )) s"
 
 if [ -z "${ZUMBO_QUICK:-}" ]; then
   bash scripts/sanitize.sh || status=1

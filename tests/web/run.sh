@@ -25,10 +25,15 @@ port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0));
 python3 -m http.server "$port" --bind 127.0.0.1 --directory "$web" > /dev/null 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  curl -sf "http://127.0.0.1:$port/files.json" > /dev/null && break
-  sleep 0.1
-done
+python3 - "$port" <<'PY'
+import sys, time, urllib.request
+for _ in range(100):
+    try:
+        urllib.request.urlopen(f"http://127.0.0.1:{sys.argv[1]}/files.json", timeout=1).read()
+        break
+    except OSError:
+        time.sleep(0.1)
+PY
 
 set=$(mktemp -d)
 trap 'kill $server 2>/dev/null || true; rm -rf "$set"' EXIT
