@@ -1,11 +1,11 @@
 # The browser build (emcmake cmake): the game over the web backend as game.js and
-# game.wasm. Its Ogg decoder comes from Debian's libogg and libvorbis sources, compiled
-# for wasm by scripts/web_libs.sh into ZUMBO_WEB_DEPS. Beside it only the demo replay
+# game.wasm. Its Ogg and JPEG decoders come from Debian's libogg, libvorbis and
+# libjpeg-turbo sources, compiled for wasm by scripts/web_libs.sh into ZUMBO_WEB_DEPS. Beside it only the demo replay
 # (tools/demo), for the browser tests; the native build makes the data and runs every
 # other test, and scripts/web.sh puts the page together.
 set(ZUMBO_WEB_DEPS "" CACHE PATH "folder holding the wasm libogg and libvorbis (scripts/web_libs.sh)")
-if(NOT EXISTS ${ZUMBO_WEB_DEPS}/lib/libvorbisfile.a)
-  message(FATAL_ERROR "no wasm libvorbisfile in ZUMBO_WEB_DEPS='${ZUMBO_WEB_DEPS}': run scripts/web_libs.sh")
+if(NOT EXISTS ${ZUMBO_WEB_DEPS}/lib/libvorbisfile.a OR NOT EXISTS ${ZUMBO_WEB_DEPS}/lib/libjpeg.a)
+  message(FATAL_ERROR "no wasm libvorbisfile or libjpeg in ZUMBO_WEB_DEPS='${ZUMBO_WEB_DEPS}': run scripts/web_libs.sh")
 endif()
 
 # The names the game's libraries link on the desktop, for what the browser has instead.
@@ -14,6 +14,11 @@ set_target_properties(PkgConfig::VORBISFILE PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES ${ZUMBO_WEB_DEPS}/include
   INTERFACE_LINK_LIBRARIES "${ZUMBO_WEB_DEPS}/lib/libvorbisfile.a;${ZUMBO_WEB_DEPS}/lib/libvorbis.a;${ZUMBO_WEB_DEPS}/lib/libogg.a")
 add_library(Threads::Threads INTERFACE IMPORTED)
+# The JPEG decoder of the engine's picture reading (no SDL_image in the browser).
+add_library(ZumboWeb::Jpeg INTERFACE IMPORTED)
+set_target_properties(ZumboWeb::Jpeg PROPERTIES
+  INTERFACE_INCLUDE_DIRECTORIES ${ZUMBO_WEB_DEPS}/include
+  INTERFACE_LINK_LIBRARIES ${ZUMBO_WEB_DEPS}/lib/libjpeg.a)
 
 # The game catches its own exceptions (a missing high-score file is one): they are kept.
 add_compile_options(-O2 -sDISABLE_EXCEPTION_CATCHING=0)

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES="build-essential cmake pkg-config git python3
-  libsdl2-dev libsdl2-image-dev libvorbis-dev libcairo2-dev libgl-dev libgl1-mesa-dri libx11-dev libxtst-dev
+  libsdl2-dev libsdl2-image-dev libjpeg62-turbo-dev libvorbis-dev libcairo2-dev libgl-dev libgl1-mesa-dri libx11-dev libxtst-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick clang libclang-rt-14-dev
   dpkg-dev file lintian desktop-file-utils appstream"

@@ -28,7 +28,7 @@ OBJ=build-web-obj
 scripts/web_libs.sh "$OBJ/deps"
 emcmake cmake -S . -B "$OBJ" -DCMAKE_BUILD_TYPE=Release -DZUMBO_HARDEN=OFF -DZUMBO_WEB_DEPS="$PWD/$OBJ/deps" > /dev/null
 cmake --build "$OBJ" -j"$(nproc)"
-python3 scripts/web_pack.py build build/tools/webpack/zumbo_webpicture "$OBJ" build-web
+python3 scripts/web_pack.py build "$OBJ" build-web
 
 if [ "${ZUMBO_WEB_SERVE:-1}" != 0 ]; then
   port=${ZUMBO_WEB_PORT:-8000}

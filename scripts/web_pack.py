@@ -1,17 +1,16 @@
 #!/usr/bin/env python3
 """Puts the browser build's page together: the page, game.js and game.wasm, and the data
 folder, each file stored gzip-compressed (the page unpacks it) except the help pages,
-which the browser opens as they are. The one JPEG becomes the bitmap the desktop decodes
-it to. files.json lists what the page downloads. The same inputs give the same bytes.
+which the browser opens as they are. files.json lists what the page downloads, and which
+files the game needs before its window opens. The same inputs give the same bytes.
 
-usage: web_pack.py <game folder> <zumbo_webpicture> <obj folder> <out folder>
+usage: web_pack.py <game folder> <obj folder> <out folder>
 """
 import gzip
 import json
 import os
 import re
 import shutil
-import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -56,7 +55,7 @@ def data_files(game):
 
 
 def main():
-    game, webpicture, obj, out = sys.argv[1:5]
+    game, obj, out = sys.argv[1:4]
     if os.path.isdir(out):
         shutil.rmtree(out)
     os.makedirs(out)
@@ -67,14 +66,8 @@ def main():
     shutil.copy(os.path.join(game, "icons/hicolor/128x128/apps/zumborumble.png"), os.path.join(out, "icon.png"))
     manifest = []
     first = first_files()
-    scratch = os.path.join(obj, "repacked")
-    os.makedirs(scratch, exist_ok=True)
     for rel in data_files(game):
         source = os.path.join(game, rel)
-        if rel.lower().endswith((".jpg", ".jpeg")):
-            bitmap = os.path.join(scratch, os.path.basename(rel) + ".bmp")
-            subprocess.run([webpicture, source, bitmap], check=True)
-            source = bitmap
         if rel.startswith("data/help/"):
             os.makedirs(os.path.dirname(os.path.join(out, rel)), exist_ok=True)
             shutil.copy(source, os.path.join(out, rel))

@@ -1,9 +1,12 @@
-// The browser backend's pieces that need no browser: its bitmap decoder gives the pixels
-// the desktop's decoder gives (every picture the game ships, and the odd shapes of file),
-// refuses what it cannot read, and its keyboard table reaches every key the game tests.
+// The browser backend's pieces that need no browser: its bitmap and JPEG reading gives the
+// pixels the desktop's decoder gives (every picture the game ships, and the odd shapes of
+// file), refuses what it cannot read, and its keyboard table reaches every key the game
+// tests. The JPEG reading is built here against the machine's own libjpeg, the library
+// SDL_image reads with; the browser build compiles the same library's sources.
 #include "engine/KGraphic.h"
 #include "engine/KeyTable.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/bitmaps/JpegDecode.h"
 #include "engine/platform/common/BmpDecode.h"
 #include "engine/platform/web/WebState.h"
 #include "tests/engine/TestPictures.h"
@@ -33,14 +36,15 @@ bool DesktopPixels(const std::string &path, Bytes *pixels, int *width, int *heig
     return ok;
 }
 
-// The engine's own decoder's pixels of the same bytes; false where it refuses them.
+// The browser backend's pixels of the same bytes; false where it refuses them.
 bool OwnPixels(const Bytes &file, Bytes *pixels, long *width, long *height)
 {
-    if (!Bmp_Header(file.data(), file.size(), width, height))
+    const bool jpeg = Jpeg_Is(file.data(), file.size());
+    if (!(jpeg ? Jpeg_Header : Bmp_Header)(file.data(), file.size(), width, height))
         return false;
     pixels->assign((size_t)*width * *height * 4, 0);
     KBitmap b{(int)*width, (int)*height, pixels->data()};
-    return Bmp_Decode(file.data(), file.size(), &b);
+    return (jpeg ? Jpeg_Decode : Bmp_Decode)(file.data(), file.size(), &b);
 }
 
 Bytes ReadAll(const std::string &path)
@@ -62,17 +66,20 @@ void ExpectSamePixels(const std::string &path)
     EXPECT_TRUE(own == desktop) << "the pixels differ";
 }
 
-TEST(WebBitmaps, EveryShippedBitmapDecodesToTheDesktopsPixels)
+TEST(WebBitmaps, EveryShippedPictureDecodesToTheDesktopsPixels)
 {
     const std::filesystem::path data = std::filesystem::path(ZUMBO_TEST_GAME_DIR) / "data";
     ASSERT_TRUE(std::filesystem::is_directory(data)) << data;
-    int checked = 0;
-    for (const auto &entry : std::filesystem::recursive_directory_iterator(data))
-        if (entry.is_regular_file() && entry.path().extension() == ".bmp") {
+    int bitmaps = 0, jpegs = 0;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(data)) {
+        const std::string kind = entry.path().extension().string();
+        if (entry.is_regular_file() && (kind == ".bmp" || kind == ".jpg")) {
             ExpectSamePixels(entry.path().string());
-            checked++;
+            (kind == ".jpg" ? jpegs : bitmaps)++;
         }
-    EXPECT_GT(checked, 40);
+    }
+    EXPECT_GT(bitmaps, 40);
+    EXPECT_GE(jpegs, 1);
 }
 
 TEST(WebBitmaps, OddShapesDecodeAsOnTheDesktop)
@@ -127,6 +134,7 @@ TEST(WebBitmaps, RefusesWhatItCannotRead)
         SCOPED_TRACE(c.what);
         long w = 0, h = 0;
         EXPECT_EQ(Bmp_Header(c.bytes.data(), c.bytes.size(), &w, &h), c.header);
+        EXPECT_FALSE(Jpeg_Header(c.bytes.data(), c.bytes.size(), &w, &h));
         Bytes pixels(4 * 4 * 4);
         KBitmap b{4, 4, pixels.data()};
         EXPECT_FALSE(Bmp_Decode(c.bytes.data(), c.bytes.size(), &b));
@@ -134,6 +142,8 @@ TEST(WebBitmaps, RefusesWhatItCannotRead)
     Bytes pixels(3 * 4 * 4);
     KBitmap wrongSize{3, 4, pixels.data()};
     EXPECT_FALSE(Bmp_Decode(good.data(), good.size(), &wrongSize)) << "a bitmap of another size";
+    const Bytes garbage = garbageJpeg();
+    EXPECT_FALSE(Jpeg_Decode(garbage.data(), garbage.size(), &wrongSize)) << "a JPEG that is noise";
 }
 
 // Every KeyboardEvent.code a keyboard can send (the places of the keys).

@@ -1,8 +1,8 @@
-// Pictures for the backends built without an image library (the browser's): the game's
-// bitmaps decoded by the engine's own decoder from the file in memory. The browser build
-// ships every picture as a bitmap (its one JPEG is turned into one, decoded by the
-// desktop's decoder, when the page is built).
+// Pictures for the backends built without SDL_image (the browser's): from the file in
+// memory, the game's bitmaps by the engine's own decoder and its JPEG pictures by libjpeg,
+// as SDL_image reads them. Another kind of picture has no decoder here.
 #include "engine/platform/Platform.h"
+#include "engine/platform/bitmaps/JpegDecode.h"
 #include "engine/platform/common/BmpDecode.h"
 
 #include <cstdio>
@@ -12,6 +12,7 @@ namespace {
 
 struct PictureFile {
     std::vector<uint8_t> bytes;
+    bool jpeg = false;   // else a bitmap
 };
 
 const long FILE_MAX = 64L << 20;
@@ -38,12 +39,20 @@ void *Plat_PictureOpen(const char *path, int *width, int *height, int *result)
 {
     *result = PLAT_DECODE_NO_DECODER;
     PictureFile file;
-    if (!ReadWhole(path, &file.bytes) || !Bmp_Is(file.bytes.data(), file.bytes.size()))
+    if (!ReadWhole(path, &file.bytes))
+        return nullptr;
+    const uint8_t *bytes = file.bytes.data();
+    const size_t size = file.bytes.size();
+    file.jpeg = Jpeg_Is(bytes, size);
+    if (!file.jpeg && !Bmp_Is(bytes, size))
         return nullptr;
     *result = PLAT_DECODE_FAILED;
     long w = 0, h = 0;
-    if (!Bmp_Header(file.bytes.data(), file.bytes.size(), &w, &h))
+    if (!(file.jpeg ? Jpeg_Header(bytes, size, &w, &h) : Bmp_Header(bytes, size, &w, &h)))
         return nullptr;
+    const long most = 0x7FFFFFFF;
+    w = w < most ? w : most;
+    h = h < most ? h : most;
     *width = (int)w;
     *height = (int)h;
     *result = PLAT_DECODE_OK;
@@ -53,7 +62,10 @@ void *Plat_PictureOpen(const char *path, int *width, int *height, int *result)
 bool Plat_PictureDraw(void *picture, KBitmap *into)
 {
     const PictureFile *file = (const PictureFile *)picture;
-    return file && Bmp_Decode(file->bytes.data(), file->bytes.size(), into);
+    if (!file)
+        return false;
+    const uint8_t *bytes = file->bytes.data();
+    return file->jpeg ? Jpeg_Decode(bytes, file->bytes.size(), into) : Bmp_Decode(bytes, file->bytes.size(), into);
 }
 
 void Plat_PictureClose(void *picture) { delete (PictureFile *)picture; }
