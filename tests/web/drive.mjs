@@ -2,8 +2,9 @@
 // start-up dialog shows, Play; the menu (its pixels against the desktop game's menu);
 // Play, launch, a few seconds of play, Escape, a name typed into the high-score table;
 // then the page reloaded keeps the name. Then the page's other ways: a tap on a touch
-// screen, Help in a new tab, Quit and a new start, a data file missing on the server, and
-// a level set exported by the editor played with ?levels=. No console error on the way.
+// screen, Help in a new tab, Quit and a new start, a data file missing on the server, a
+// browser that keeps no storage, and a level set exported by the editor played with
+// ?levels=. No console error on the way.
 // Screenshots of each step go to <shots>.
 // usage: node drive.mjs <page address> <shots folder> <desktop menu png> <level set folder>
 import { chromium } from 'playwright-core';
@@ -181,6 +182,17 @@ await visit('a data file missing on the server is a missing file', {}, async (pa
     throw new Error('the message does not name the missing file: ' + said);
   console.log('  the game said: ' + said.replace(/\s+/g, ' ').trim());
 }, { missingFiles: true });
+
+await visit('a browser that keeps no storage plays on and says so', {}, async (page) => {
+  await page.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+  await page.goto(address + '?trace=1');
+  await waitForMark(page, 'dialog shown', 30000);
+  const notice = await page.textContent('#notice');
+  if (!/scores will not be kept/.test(notice) || !(await page.isVisible('#notice')))
+    throw new Error('no word that the scores will not be kept: ' + notice);
+  await page.keyboard.press('Enter');
+  await waitForMark(page, 'menu shown', 30000);
+});
 
 await visit('a level set played with ?levels=', {}, async (page) => {
   const name = path.basename(levelSet);
