@@ -79,6 +79,15 @@ try {
     await page.waitForTimeout(400);
   }
   await shot('web-3-game.png');
+  // P pauses: the page stays alive (the game waits without holding the browser), P again
+  // plays on.
+  await page.keyboard.press('KeyP');
+  await page.waitForTimeout(1000);
+  const alive = await Promise.race([page.evaluate(() => 'alive'), page.waitForTimeout(3000).then(() => 'hung')]);
+  if (alive !== 'alive')
+    fail('the page stopped answering while the game was paused');
+  await page.keyboard.press('KeyP');
+  await page.waitForTimeout(500);
   await page.keyboard.press('Escape');
   await waitForScreen(page, TABLE);
   await page.waitForTimeout(500);

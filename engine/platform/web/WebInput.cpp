@@ -145,13 +145,19 @@ bool Plat_KeyDown(int keyCode)
     return keyCode >= 0 && keyCode < 128 && (w.keys[keyCode] || w.keysLatched[keyCode] || w.keysThisFrame[keyCode]);
 }
 
-void Plat_ReadInput(int *mouseX, int *mouseY, bool *button, const int *keyCodes, int count, bool *down)
+void Web_WaitingRead()
 {
     WebState &w = Web();
     w.buttonThisFrame = w.buttonLatched;
     w.keysThisFrame = w.keysLatched;
     w.buttonLatched = false;
     w.keysLatched.reset();
+}
+
+void Plat_ReadInput(int *mouseX, int *mouseY, bool *button, const int *keyCodes, int count, bool *down)
+{
+    WebState &w = Web();
+    Web_WaitingRead();
     *mouseX = w.mouseX;
     *mouseY = w.mouseY;
     *button = Plat_MouseButton();

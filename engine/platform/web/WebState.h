@@ -17,6 +17,7 @@ struct WebState {
     bool buttonLatched = false, buttonThisFrame = false;
     std::bitset<128> keysLatched, keysThisFrame;
     int hideDepth = 0;
+    double lastYieldMs = 0;           // when the game last let the browser run
 };
 
 WebState &Web();
@@ -30,4 +31,7 @@ int WebKeys_CodesOf(const char *domCode, int *codes, int max);
 int WebKeys_ScenePoint(double page, double start, double extent, int scene);
 
 void Web_InstallInput();              // the page's events followed from now on (WebInput.cpp)
+// A waiting loop's reading of the keys and the button (between frames): a quick press the
+// page saw since the last reading counts once more, then the keys as they are.
+void Web_WaitingRead();
 void Web_PadsPoll();                  // pads plugged in and out, their changes (WebPad.cpp)

@@ -174,9 +174,23 @@ void Plat_SetTitle(const char *title)
         web_set_title(title);
 }
 
+// The browser runs between the game's frames only; a screen that waits in a loop of its
+// own (a pause, a button held) lets it run every few milliseconds at the event pump. A
+// frame pumps a handful of times: it is never cut (the page would show it half drawn).
+static const double BUSY_LOOP_YIELD_MS = 8;
+static const int BUSY_LOOP_POLLS = 200;
+static int pollsSinceYield;
+
+static void Yielded()
+{
+    Web().lastYieldMs = emscripten_get_now();
+    pollsSinceYield = 0;
+}
+
 bool Plat_Swap()
 {
     web_wait_frame();
+    Yielded();
     return true;
 }
 
@@ -184,19 +198,27 @@ bool Plat_WindowActive() { return web_page_visible() != 0; }
 void Plat_RaiseWindow() {}
 int Plat_PollEvent()
 {
+    if (++pollsSinceYield > BUSY_LOOP_POLLS && emscripten_get_now() - Web().lastYieldMs > BUSY_LOOP_YIELD_MS) {
+        Web_WaitingRead();
+        emscripten_sleep(0);
+        Yielded();
+    }
     Web_PadsPoll();
     return PLAT_EVENT_NONE;
 }
 
-// A loop that waits (for a key to be let go, say) waits on the keys as they are: a
-// quick press it has seen counts no longer.
+// A loop that waits (for a key to be let go, say) reads the keys as they are.
 void Plat_IdleWait()
 {
-    Web().keysThisFrame.reset();
-    Web().buttonThisFrame = false;
+    Web_WaitingRead();
     emscripten_sleep(1);
+    Yielded();
 }
-void Plat_Sleep(uint32_t ms) { emscripten_sleep(ms); }
+void Plat_Sleep(uint32_t ms)
+{
+    emscripten_sleep(ms);
+    Yielded();
+}
 uint64_t Plat_Microseconds() { return (uint64_t)(emscripten_get_now() * 1000.0); }
 bool Plat_Threads() { return false; }
 
