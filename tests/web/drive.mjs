@@ -60,6 +60,8 @@ try {
   await click(340, 216);                           // Play: (280, 196)-(400, 236)
   await waitForMark(page, 'menu shown', 30000);
   await waitForScreen(page, MENU);
+  if (!(await page.evaluate(() => !!document.fullscreenElement)))
+    fail("the dialog's Full screen box (ticked at first) did not take the browser's full screen");
   await page.mouse.move(10, 10);
   await page.waitForTimeout(700);
   await shot('web-2-menu.png');
