@@ -5,12 +5,8 @@
 set -euo pipefail
 build=$1 xclose=$2 shots=$3
 . "$(dirname "$0")/lib.sh"
-[ -n "${DISPLAY:-}" ] || { echo "no display: run under xvfb-run"; exit 77; }
-mkdir -p "$shots"
+e2e_windowed_game "$build" "$shots"
 
-game=$(e2e_game_folder "$build")
-trap 'rm -rf "$game"' EXIT
-printf '\001' > "$game/data/fullscreen.stt"
 out="$game/audio-out.raw"
 
 (cd /tmp && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$out" exec "$game/zumbo") &

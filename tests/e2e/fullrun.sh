@@ -7,12 +7,8 @@
 set -euo pipefail
 build=$1 shots=$3
 . "$(dirname "$0")/lib.sh"
-[ -n "${DISPLAY:-}" ] || { echo "no display: run under xvfb-run"; exit 77; }
-mkdir -p "$shots"
+e2e_windowed_game "$build" "$shots"
 
-game=$(e2e_game_folder "$build")
-trap 'rm -rf "$game"' EXIT
-printf '\001' > "$game/data/fullscreen.stt"
 # A table of nine nameless lines scored -1, so whatever the few seconds of play
 # score, it wins a line and the name entry comes up.
 for i in 1 2 3 4 5 6 7 8 9; do head -c 256 /dev/zero; printf '\377\377\377\377'; done > "$game/highscores.raw"

@@ -8,13 +8,9 @@
 set -euo pipefail
 build=$1 shots=$3
 . "$(dirname "$0")/lib.sh"
-[ -n "${DISPLAY:-}" ] || { echo "no display: run under xvfb-run"; exit 77; }
 [ -x "$build/zumbo_editor" ] || { echo "no zumbo_editor in $build"; exit 77; }
-mkdir -p "$shots"
+e2e_windowed_game "$build" "$shots"
 
-game=$(e2e_game_folder "$build")
-trap 'rm -rf "$game"' EXIT
-printf '\001' > "$game/data/fullscreen.stt"
 set=$game/harbour-set
 source=$(dirname "$0")/../../tools/levels/03-crate-harbour.lvl
 "$build/zumbo_editor" --export-set "$set" "$source" || e2e_fail "the editor could not export the set"

@@ -24,6 +24,17 @@ e2e_game_folder() {
   echo "$dir"
 }
 
+# e2e_windowed_game <build dir> <shots dir>: the start every run shares: the shots folder
+# made, $game set to a throw-away game folder (gone when the script ends) whose game opens
+# in a window. Without a display the run is skipped.
+e2e_windowed_game() {
+  [ -n "${DISPLAY:-}" ] || { echo "no display: run under xvfb-run"; exit 77; }
+  mkdir -p "$2"
+  game=$(e2e_game_folder "$1")
+  trap 'rm -rf "$game"' EXIT
+  printf '\001' > "$game/data/fullscreen.stt"   # windowed
+}
+
 # e2e_wait_window <width> <height> [seconds]: prints the id of a visible window
 # named ZumboRumble with that size.
 e2e_wait_window() {

@@ -23,12 +23,8 @@ if [ -z "${ZUMBO_SCALE_SCREEN:-}" ]; then
 fi
 build=$1 xclose=$2 shots=$3
 . "$(dirname "$0")/lib.sh"
-mkdir -p "$shots"
 command -v compare >/dev/null || { echo "no imagemagick"; exit 77; }
-
-game=$(e2e_game_folder "$build")
-trap 'rm -rf "$game"' EXIT
-printf '\001' > "$game/data/fullscreen.stt"   # windowed
+e2e_windowed_game "$build" "$shots"
 
 # open_menu <scale>: starts the game (with --scale when given), presses Play in the
 # dialog and waits for the menu; sets pid and win.

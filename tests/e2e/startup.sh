@@ -6,12 +6,7 @@
 set -euo pipefail
 build=$1 xclose=$2 shots=$3
 . "$(dirname "$0")/lib.sh"
-[ -n "${DISPLAY:-}" ] || { echo "no display: run under xvfb-run"; exit 77; }
-mkdir -p "$shots"
-
-game=$(e2e_game_folder "$build")
-trap 'rm -rf "$game"' EXIT
-printf '\001' > "$game/data/fullscreen.stt"   # windowed
+e2e_windowed_game "$build" "$shots"
 
 (cd /tmp && exec "$game/zumbo") &
 pid=$!
