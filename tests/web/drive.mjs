@@ -48,6 +48,17 @@ await page.addInitScript(() => {
   };
 });
 const shot = (name) => page.screenshot({ path: path.join(shots, name) });
+// Letters typed as a person types them: each held a moment. The name entry takes them
+// from its first frames on, so it is given half a second to come up first.
+async function typeName(page, name) {
+  await page.waitForTimeout(500);
+  for (const k of name) {
+    await page.keyboard.down('Key' + k);
+    await page.waitForTimeout(60);
+    await page.keyboard.up('Key' + k);
+    await page.waitForTimeout(200);
+  }
+}
 const click = async (x, y) => {
   const p = await scenePoint(page, x, y);
   await page.mouse.click(p.x, p.y);
@@ -94,8 +105,7 @@ try {
   await waitForScreen(page, TABLE);
   await page.waitForTimeout(500);
   await shot('web-4-name-entry.png');
-  for (const k of NAME)
-    await page.keyboard.press('Key' + k), await page.waitForTimeout(150);
+  await typeName(page, NAME);
   await page.keyboard.press('Enter');
   await waitForScreen(page, MENU);
   await page.keyboard.press('Space');              // the high-score table
@@ -236,8 +246,7 @@ await visit('a level set played with ?levels=', {}, async (page) => {
   const middle = await pointAt(page, 400, 300);
   await page.mouse.click(middle.x, middle.y);
   await waitForScreen(page, TABLE);                  // the set's name entry
-  for (const k of 'SET')
-    await page.keyboard.press('Key' + k), await page.waitForTimeout(150);
+  await typeName(page, 'SET');
   await page.keyboard.press('Enter');
   await waitForScreen(page, MENU);
   const files = await page.evaluate(() => {
@@ -245,8 +254,9 @@ await visit('a level set played with ?levels=', {}, async (page) => {
     return { set: read('/save/zumborumble/sets/' + new URLSearchParams(location.search).get('levels') + '/highscores.raw'),
              own: read('/save/zumborumble/highscores.raw') };
   });
+  await page.screenshot({ path: path.join(shots, 'web-11-level-set-menu.png') });
   if (!files.set || !files.set.includes('SET'))
-    throw new Error("the name is not in the set's own table");
+    throw new Error("the name is not in the set's own table: " + JSON.stringify((files.set || '').replace(/[^ -~]+/g, ' ').trim()));
   if (files.own && files.own.includes('SET'))
     throw new Error("the game's own table was written");
 });
