@@ -48,10 +48,10 @@ await page.addInitScript(() => {
   };
 });
 const shot = (name) => page.screenshot({ path: path.join(shots, name) });
-// Letters typed as a person types them: each held a moment. The name entry takes them
-// from its first frames on, so it is given half a second to come up first.
+// Letters typed as a person types them: each held a moment. The name entry opens its
+// doors first (30 frames) and reads no letter until they are open: a second for that.
 async function typeName(page, name) {
-  await page.waitForTimeout(500);
+  await page.waitForTimeout(1000);
   for (const k of name) {
     await page.keyboard.down('Key' + k);
     await page.waitForTimeout(60);
@@ -103,7 +103,6 @@ try {
   await page.waitForTimeout(500);
   await page.keyboard.press('Escape');
   await waitForScreen(page, TABLE);
-  await page.waitForTimeout(500);
   await shot('web-4-name-entry.png');
   await typeName(page, NAME);
   await page.keyboard.press('Enter');
