@@ -74,7 +74,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent *e, void *)
     if (!first)
         return true;
     PointAt(first->clientX, first->clientY);
-    const double now = emscripten_get_now();
+    const double now = e->timestamp;   // when the finger moved, however late the page sees it
     if (type == EMSCRIPTEN_EVENT_TOUCHSTART && !touch.down) {
         touch = Touch{true, now, (double)first->clientX, (double)first->clientY};
     } else if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
