@@ -98,7 +98,7 @@ EM_JS(int, web_open_page, (const char *path), {
     var base = Module.gameFolder || "";
     if (base && p.indexOf(base + '/') === 0)
         p = p.substring(base.length + 1);
-    var opened = window.open(p, '_blank', 'noopener');
+    window.open(p, '_blank', 'noopener');
     return 0;
 });
 
@@ -187,10 +187,12 @@ static void Yielded()
     pollsSinceYield = 0;
 }
 
+// The pads are read once a frame, as the browser has them after its turn.
 bool Plat_Swap()
 {
     web_wait_frame();
     Yielded();
+    Web_PadsPoll();
     return true;
 }
 
@@ -203,7 +205,6 @@ int Plat_PollEvent()
         emscripten_sleep(0);
         Yielded();
     }
-    Web_PadsPoll();
     return PLAT_EVENT_NONE;
 }
 
