@@ -13,8 +13,6 @@
 #include "play/Fruit.h"
 #include "play/Player.h"
 
-int32_t inactivityTimer = 0;
-
 static const int32_t kInactivityLimit = 1800;
 static const int kRescueBase = 200;
 static const int kRescueSpread = 200;

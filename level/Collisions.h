@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-extern int32_t inactivityTimer;
+extern int32_t &inactivityTimer;   // gGame.wall.inactivityTimer
 
 void Level_CalculateBallCollisionsOnbricks();
 void Level_BrickCollided_ChangeBallDirection(long ball, long brick);

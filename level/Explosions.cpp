@@ -13,7 +13,6 @@
 #include "shell/glue/Pointer.h"
 
 KGraphic *surf_Explosion = nullptr;
-int32_t explodeDivider = 0;
 
 static const int kExplodeAllPeriod = 7;
 static const int kExplosionHold = 6;       // each explosion frame shows for 5 frames

@@ -8,7 +8,7 @@
 class KGraphic;
 
 extern KGraphic *surf_Explosion;   // loaded with the game's pictures
-extern int32_t explodeDivider;
+extern int32_t &explodeDivider;   // gGame.wall.explodeDivider
 
 void Level_ExplodeAllBricks();
 void Level_CalculateExplosions();

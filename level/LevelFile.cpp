@@ -10,16 +10,13 @@
 #include "audio/Music.h"
 #include "audio/Sound.h"
 #include "engine/KMiscTools.h"
+#include "engine/StateHash.h"
 #include "level/BrickWall.h"
 #include "shell/glue/Vuz.h"
 
-Brick WallOfBricks[MAX_BRICKS];
 LevelData AllLevels[MAX_LEVEL_SLOTS] = {
     {0.0f, 0.0f, 0.0f, "island1.bmp", "briks1.bmp", "", "herbe.bmp", {}},
 };
-float gGravity = -0.05f;
-float gMaxBallSpeed = 5.0f;
-float gSpeedIncrementAfterEachBat = 0.5f;
 
 static const char kGrassName[] = "herbe.bmp";
 static const char kLevelsSection[] = "LEVELS";
@@ -163,5 +160,22 @@ void Level_SetLevelData(long slot, const char *bricksName, const char *islandNam
     if (loadPictures) {
         Level_LoadIslands(slot);
         Level_LoadBricks(slot);
+    }
+}
+
+void WallState_Reset(WallState &s) {
+    s = WallState();
+    for (Brick &b : s.WallOfBricks)
+        b.bonus = -1;
+}
+
+void WallState_Hash(const WallState &s, StateHash &h) {
+    for (const Brick &b : s.WallOfBricks) {
+        h.add(b.visible);
+        h.add(b.hits);
+        h.add(b.left);
+        h.add(b.top);
+        h.add(b.explodeTick);
+        h.add(b.bonus);
     }
 }

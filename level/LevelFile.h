@@ -49,11 +49,32 @@ struct LevelData {
 };
 static_assert(sizeof(LevelData) == LEVEL_FILE_SIZE, "a map file is 13052 bytes");
 
-extern Brick WallOfBricks[MAX_BRICKS];
+struct StateHash;
+
+// The wall's part of a game's state: the bricks as they stand, the physics the level's
+// map set, and the counters of the wall's own rules (the frames since a ball last met a
+// breakable brick, the explode-all bonus's pace).
+struct WallState {
+    Brick WallOfBricks[MAX_BRICKS];
+    float gGravity = 0.02f;
+    float gMaxBallSpeed = 5.0f;
+    float gSpeedIncrementAfterEachBat = 0.5f;
+    int32_t inactivityTimer = 0;   // level/Collisions
+    int32_t explodeDivider = 0;    // level/Explosions
+};
+
+// The names of the game in play's (gGame.wall).
+extern Brick (&WallOfBricks)[MAX_BRICKS];
+extern float &gGravity;
+extern float &gMaxBallSpeed;
+extern float &gSpeedIncrementAfterEachBat;
+
+// No brick, none carrying a bonus; a typical map's physics.
+void WallState_Reset(WallState &s);
+void WallState_Hash(const WallState &s, StateHash &h);
+
+// The maps loaded; slot 0 holds the level in play's (its pictures' and music's names).
 extern LevelData AllLevels[MAX_LEVEL_SLOTS];
-extern float gGravity;
-extern float gMaxBallSpeed;
-extern float gSpeedIncrementAfterEachBat;
 
 bool Level_LoadLevelFromIndex(long levelNumber);
 bool Level_LoadLevel(const char *path);

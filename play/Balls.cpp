@@ -8,6 +8,7 @@
 #include "audio/Sound.h"
 #include "engine/KGraphic.h"
 #include "engine/KRandom.h"
+#include "engine/StateHash.h"
 #include "level/BrickWall.h"
 #include "level/Collisions.h"
 #include "level/LevelFile.h"
@@ -20,8 +21,6 @@
 #include "shell/glue/GameInput.h"
 #include "shell/glue/Pointer.h"
 #include "shell/glue/Screen.h"
-
-Ball allBalls[MAX_BALLS];
 
 // The playfield and the bat band; a ball below the scene is lost.
 static const float kWallLeft = kPlayfieldLeft;
@@ -56,9 +55,10 @@ static bool BallIsOnBatBand(const Ball &b) {
     return bottom >= kBatBandTop && bottom <= kBatBandBottom;
 }
 
+static KGraphic *BallPicture(EballType type) { return type == BALL_EVIL ? surf_EvilBall : surf_Balle; }
+
 static void SetBallLook(Ball &b, EballType type) {
     const bool evil = type == BALL_EVIL;
-    b.picture = evil ? surf_EvilBall : surf_Balle;
     b.width = evil ? 27 : 20;
     b.height = evil ? 26 : 20;
     b.centreX = evil ? 13 : 10;
@@ -94,8 +94,9 @@ void InitBall(short index, float x, float y, float vx, float vy, EballType type)
         playerInfo.heavyBalls = true;
         playerInfo.heavyBallsTimer = kHeldHeavyTimer;
     }
-    b.sheetWidth = b.picture ? static_cast<int16_t>(b.picture->pictureWidth) : 0;
-    b.sheetHeight = b.picture ? static_cast<int16_t>(b.picture->pictureHeight) : 0;
+    const KGraphic *picture = BallPicture(type);
+    b.sheetWidth = picture ? static_cast<int16_t>(picture->pictureWidth) : 0;
+    b.sheetHeight = picture ? static_cast<int16_t>(picture->pictureHeight) : 0;
 }
 
 void Level_AddBall(EballType type, short x, short y) {
@@ -310,9 +311,26 @@ void MainGame_BallCollideBall(short a, short b) {
 
 void MainGame_BlitBalls() {
     for (const Ball &b : allBalls) {
-        if (!b.active || !b.picture)
+        KGraphic *picture = BallPicture(b.type);
+        if (!b.active || !picture)
             continue;
-        BlitTransparentSurface(b.picture, b.srcX, b.srcY, b.srcX + b.width, b.srcY + b.height,
+        BlitTransparentSurface(picture, b.srcX, b.srcY, b.srcX + b.width, b.srcY + b.height,
                                Level_ScreenCoord(b.x), Level_ScreenCoord(b.y));
+    }
+}
+
+void BallsState_Reset(BallsState &s) { s = BallsState(); }
+
+void BallsState_Hash(const BallsState &s, StateHash &h) {
+    for (const Ball &b : s.allBalls) {
+        h.add(b.active);
+        h.add(b.type);
+        h.add(b.x);
+        h.add(b.y);
+        h.add(b.vx);
+        h.add(b.vy);
+        h.add(b.speed);
+        h.add(b.interfere);
+        h.add(b.interfereTimer);
     }
 }

@@ -4,14 +4,14 @@
 #pragma once
 #include <cstdint>
 
-class KGraphic;
+struct StateHash;
 
 #define MAX_BALLS 10
 
 enum EballType : int8_t { BALL_HELD = 0, BALL_NORMAL = 1, BALL_EVIL = 4 };
 
+// One ball; its picture follows from its type (the evil ball's or the others').
 struct Ball {
-    KGraphic *picture;
     int16_t width, height;
     int16_t centreX, centreY;
     float x, y;
@@ -26,7 +26,15 @@ struct Ball {
     int32_t interfereTimer;
 };
 
-extern Ball allBalls[MAX_BALLS];
+// The balls' part of a game's state.
+struct BallsState {
+    Ball allBalls[MAX_BALLS];
+};
+
+extern Ball (&allBalls)[MAX_BALLS];   // the balls of the game in play (gGame.balls)
+
+void BallsState_Reset(BallsState &s);   // no ball in any slot
+void BallsState_Hash(const BallsState &s, StateHash &h);
 
 void InitBall(short index, float x, float y, float vx, float vy, EballType type);
 void Level_AddBall(EballType type, short x, short y);

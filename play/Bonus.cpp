@@ -5,6 +5,7 @@
 
 #include "audio/Sound.h"
 #include "engine/KRandom.h"
+#include "engine/StateHash.h"
 #include "level/BrickWall.h"
 #include "level/LevelFile.h"
 #include "play/Balls.h"
@@ -15,12 +16,7 @@
 #include "shell/glue/Pointer.h"
 #include "shell/glue/Screen.h"
 
-BonusCapsule allBonuses[MAX_BRICKS];
 int16_t bonustable_for_random[RANDOM_BONUS_TABLE] = {2, 3, 4, 5, 6, 7, 8, 9, 14, 16, 17, 21, 22, 15, 11, 0, 0, 0};
-bool Tooltipactive = false;
-int32_t timertooltip = 0;
-int32_t tooltipsourceY = -1;
-int32_t tooltipY = 600;
 
 enum EMood { MOOD_NONE = -1, MOOD_SULK = 0, MOOD_CHEER = 1 };
 static const int kNoCaption = -1;
@@ -36,7 +32,7 @@ static const int32_t kFreezeFrames = 100;
 static const int32_t kInvadersFrames = 50;
 
 // Caption: one strip of the sprite collection, slid up to y 572 at x 174.
-static const int kCaptionX = 174, kCaptionUp = 572, kCaptionHidden = 600, kCaptionGone = 599;
+static const int kCaptionX = 174, kCaptionUp = 572, kCaptionGone = 599;
 static const int kCaptionStep = 2, kCaptionFrames = 200;
 
 // The monkeys' heads, where capsules and fruit are caught.
@@ -216,7 +212,7 @@ static void SlideCaption() {
     if (tooltipY >= kCaptionGone) {
         Tooltipactive = false;
         timertooltip = 0;
-        tooltipY = kCaptionHidden;
+        tooltipY = kCaptionHiddenY;
     }
 }
 
@@ -257,7 +253,7 @@ void Bonus_ResetBonus() {
     Tooltipactive = false;
     timertooltip = 0;
     tooltipsourceY = -1;
-    tooltipY = kCaptionHidden;
+    tooltipY = kCaptionHiddenY;
     for (int i = 0; i < MAX_BRICKS; i++) {
         const Brick &b = WallOfBricks[i];
         BonusCapsule &c = allBonuses[i];
@@ -271,3 +267,18 @@ void Bonus_ResetBonus() {
 bool Bonus_LoadBonus() { return true; }
 void Bonus_FreeBonus() {}
 
+
+void BonusState_Reset(BonusState &s) { s = BonusState(); }
+
+// The falling capsules; an inactive slot's leftovers count for nothing.
+void BonusState_Hash(const BonusState &s, StateHash &h) {
+    for (const BonusCapsule &c : s.allBonuses) {
+        h.add(c.active);
+        if (!c.active)
+            continue;
+        h.add(c.x);
+        h.add(c.y);
+        h.add(c.fallSpeed);
+        h.add(c.kind);
+    }
+}

@@ -7,6 +7,8 @@
 
 #include "level/LevelFile.h"
 
+struct StateHash;
+
 enum EBonusKind {
     BONUS_NONE = -1,
     BONUS_FLOAT = 1,
@@ -39,12 +41,28 @@ struct BonusCapsule {
 #define RANDOM_BONUS_TABLE 18
 #define RANDOM_BONUS_USED 15
 
-extern BonusCapsule allBonuses[MAX_BRICKS];
+constexpr int32_t kCaptionHiddenY = 600;   // the caption at rest, below the scene
+
+// The capsules' and the caption's part of a game's state.
+struct BonusState {
+    BonusCapsule allBonuses[MAX_BRICKS];
+    bool Tooltipactive = false;
+    int32_t timertooltip = 0;
+    int32_t tooltipsourceY = -1;   // the caption's strip in the sprite collection; -1: none
+    int32_t tooltipY = kCaptionHiddenY;
+};
+
+// The names of the game in play's (gGame.bonus).
+extern BonusCapsule (&allBonuses)[MAX_BRICKS];
+extern bool &Tooltipactive;
+extern int32_t &timertooltip;
+extern int32_t &tooltipsourceY;
+extern int32_t &tooltipY;
+
 extern int16_t bonustable_for_random[RANDOM_BONUS_TABLE];
-extern bool Tooltipactive;
-extern int32_t timertooltip;
-extern int32_t tooltipsourceY;
-extern int32_t tooltipY;
+
+void BonusState_Reset(BonusState &s);   // no capsule falling, no caption
+void BonusState_Hash(const BonusState &s, StateHash &h);
 
 void Bonus_SetActiveBonus(long brick, short kind);
 void Bonus_MonkeyGotBonus(short kind, short x, short y);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/KGraphic.h"
+#include "engine/StateHash.h"
 #include "level/BrickWall.h"
 #include "level/Explosions.h"
 #include "level/Playfield.h"
@@ -19,16 +20,10 @@
 #include "shell/glue/Pointer.h"
 #include "shell/glue/Screen.h"
 
-float batPosition = 400.0f;
-int16_t curBat = BAT_MEDIUM;
-float batDisplayAdjustement[BAT_KINDS] = {3.0f, 0.0f, -5.0f, 0.0f};
+const float batDisplayAdjustement[BAT_KINDS] = {3.0f, 0.0f, -5.0f, 0.0f};
+const int32_t adjustBatY[BAT_KINDS] = {2, 1, 0, 1};
 float batWidth[BAT_KINDS];
 float batHeight[BAT_KINDS];
-int32_t adjustBatY[BAT_KINDS] = {2, 1, 0, 1};
-float ropeIndex = 0.0f;
-float singeAnim = 0.0f;
-int32_t monkeyTick = 0;
-float autoPlayPhase = 0.0f;
 
 static const float kMaxPull = 400.0f;
 static const float kBatLeftBound = 162.0f;
@@ -188,4 +183,11 @@ void MainGame_Interfer() {
                 surf_island->blitFromBackToBack(kFieldLeft, y, kFieldRight, y + t, kFieldLeft, y + t);
         return;
     }
+}
+
+void BatState_Reset(BatState &s) { s = BatState(); }
+
+void BatState_Hash(const BatState &s, StateHash &h) {
+    h.add(s.batPosition);
+    h.add(s.curBat);
 }

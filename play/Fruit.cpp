@@ -14,8 +14,6 @@
 #include "play/Sprites.h"
 #include "shell/glue/Screen.h"
 
-Fruit fruitswall[MAX_BRICKS];
-
 // A fruit flies in a 40 x 40 box, thrown centred on its brick; its frames sit at the
 // box's top-left. The box's right side bounces off the right wall.
 static const float kFruitBox = 40.0f;
@@ -90,3 +88,5 @@ void Bonus_MoveFruit(long slot) {
         Sound_PlayFruit();
     }
 }
+
+void FruitState_Reset(FruitState &s) { s = FruitState(); }

@@ -20,7 +20,14 @@ struct Fruit {
     int16_t animDelay;
 };
 
-extern Fruit fruitswall[MAX_BRICKS];
+// The fruit's part of a game's state.
+struct FruitState {
+    Fruit fruitswall[MAX_BRICKS];
+};
+
+extern Fruit (&fruitswall)[MAX_BRICKS];   // the fruit of the game in play (gGame.fruit)
+
+void FruitState_Reset(FruitState &s);   // no fruit in flight
 
 void Bonus_SpawnFruit(long brick);
 void Bonus_MoveFruit(long slot);

@@ -13,6 +13,7 @@
 #include "engine/KRandom.h"
 #include "engine/KTrace.h"
 #include "engine/KWindow.h"
+#include "engine/StateHash.h"
 #include "frontend/GameOver.h"
 #include "frontend/HighScreen.h"
 #include "frontend/Menu.h"
@@ -22,6 +23,7 @@
 #include "play/Balls.h"
 #include "play/Bonus.h"
 #include "play/FrameUpdate.h"
+#include "play/GameState.h"
 #include "play/Gun.h"
 #include "play/Player.h"
 #include "play/Scene.h"
@@ -32,12 +34,8 @@
 #include "shell/glue/Surfaces.h"
 #include "shell/glue/Vuz.h"
 
-bool gSelfRunningDemo = false;
-bool gTrialGame = false;
-int32_t gCurrentLevel = 1;
 int32_t gMaxLevel = 1;
 int32_t gAllowLevel = 1;
-bool gGameIsReallyOver = false;
 
 static const int kDoorStep = 10;
 static const int kDoorsOpen = -300;
@@ -205,7 +203,7 @@ void MainGame_PlayFrame(bool buttonDown) {
 }
 
 // One frame; false when Escape ends the game or the attract run has run its course.
-static bool RunFrame(int &attractFrames) {
+static bool RunFrame() {
     const bool buttonDown = Input_ButtonDown();
     KeepFrameClickStart();
     if (Input_KeyDown(KEY_ESCAPE))
@@ -216,8 +214,8 @@ static bool RunFrame(int &attractFrames) {
         LoseLife();
     MainGame_PlayFrame(buttonDown);
     if (gSelfRunningDemo) {
-        attractFrames += 1;
-        if (attractFrames > ATTRACT_FRAMES)
+        gGame.loop.attractFrames += 1;
+        if (gGame.loop.attractFrames > ATTRACT_FRAMES)
             return false;
         if (surf_SpriteCollection)
             BlitTransparentSurface(surf_SpriteCollection, SpriteRects::kDemoLabel.left, SpriteRects::kDemoLabel.top,
@@ -244,14 +242,31 @@ static void EndOfGame() {
     FreePanel();
 }
 
+// The game's pictures, as a game loads them before its first level; none when one is missing.
+static bool LoadGamePictures() {
+    if (MainGame_LoadGraphics() && MainGame_LoadMonkeys())
+        return true;
+    MainGame_FreeGame();
+    return false;
+}
+
+// The frames until the game ends, then what follows a game of its kind.
+static bool PlayOn() {
+    while (RunFrame() && !KWindow::isQuit() && !gGameIsReallyOver) {
+    }
+    if (gSelfRunningDemo || gTrialGame) {
+        MainGame_FreeGame();
+        return true;
+    }
+    EndOfGame();
+    return true;
+}
+
 bool Go_MainGame(bool selfRunning) {
     gSelfRunningDemo = selfRunning;
-    std::memset(&monkeys, 0, sizeof(monkeys));
-    std::memset(allBalls, 0, sizeof(allBalls));
-    if (!MainGame_LoadGraphics() || !MainGame_LoadMonkeys()) {
-        MainGame_FreeGame();
+    BallsState_Reset(gGame.balls);
+    if (!LoadGamePictures())
         return false;
-    }
     KTrace_Mark("game pictures loaded");
     Player_ResetPlayer();
     gCurrentLevel = gCurrentlySelectedLevel;
@@ -260,15 +275,13 @@ bool Go_MainGame(bool selfRunning) {
         return false;
     }
     MainGame_StartLevel(true);
+    gGame.loop.attractFrames = 0;
+    return PlayOn();
+}
 
-    int attractFrames = 0;
-    while (RunFrame(attractFrames) && !KWindow::isQuit() && !gGameIsReallyOver) {
-    }
+void GameLoopState_Reset(GameLoopState &s) { s = GameLoopState(); }
 
-    if (gSelfRunningDemo || gTrialGame) {
-        MainGame_FreeGame();
-        return true;
-    }
-    EndOfGame();
-    return true;
+void GameLoopState_Hash(const GameLoopState &s, StateHash &h) {
+    h.add(s.gCurrentLevel);
+    h.add(s.gGameIsReallyOver);
 }

@@ -4,16 +4,33 @@
 #pragma once
 #include <cstdint>
 
-extern bool gSelfRunningDemo;
-// A trial game (the level editor's test-play): it ends straight back to its caller when
-// its last level is cleared, its lives are lost or Escape is pressed, without the closing
-// doors, the end picture, the high scores or the game-over screen, and it never counts
-// as progress in "al.raw".
-extern bool gTrialGame;
-extern int32_t gCurrentLevel;
+struct StateHash;
+
+// The level in play and what kind of game this is: the game loop's part of a game's state.
+struct GameLoopState {
+    int32_t gCurrentLevel = 1;
+    bool gGameIsReallyOver = false;
+    bool gSelfRunningDemo = false;   // the attract run: it plays itself
+    // A trial game (the level editor's test-play): it ends straight back to its caller when
+    // its last level is cleared, its lives are lost or Escape is pressed, without the closing
+    // doors, the end picture, the high scores or the game-over screen, and it never counts
+    // as progress in "al.raw".
+    bool gTrialGame = false;
+    int32_t attractFrames = 0;       // frames the attract run has played
+};
+
+// The names of the game in play's (gGame.loop).
+extern int32_t &gCurrentLevel;
+extern bool &gGameIsReallyOver;
+extern bool &gSelfRunningDemo;
+extern bool &gTrialGame;
+
+void GameLoopState_Reset(GameLoopState &s);   // level 1, a player's game, not over
+void GameLoopState_Hash(const GameLoopState &s, StateHash &h);
+
+// The levels of the set and the highest the player has reached ("al.raw").
 extern int32_t gMaxLevel;
 extern int32_t gAllowLevel;
-extern bool gGameIsReallyOver;
 
 #define ATTRACT_FRAMES 2125
 

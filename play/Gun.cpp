@@ -5,6 +5,7 @@
 
 #include "audio/Sound.h"
 #include "engine/KRandom.h"
+#include "engine/StateHash.h"
 #include "level/BrickWall.h"
 #include "level/Collisions.h"
 #include "level/LevelFile.h"
@@ -15,15 +16,8 @@
 #include "play/Sprites.h"
 #include "shell/glue/Pointer.h"
 
-int32_t gunShootX = -1, gunShootY = 0, gunShootFrame = 0;
 int32_t gunShootWidth = 0, gunShootHeight = 0;
 int32_t gunShootMaxX = 0, gunShootMaxY = 0;
-int16_t gunStepDivider = 0;
-Bullet bullet[MAX_SHOTS];
-Casing cartouche[MAX_SHOTS];
-int32_t cartanimX[MAX_SHOTS];
-int32_t cartanimY[MAX_SHOTS];
-int16_t curCartouche = 0;
 
 static const int32_t kLoopBackFrame = 18;
 static const int32_t kLoopToFrame = 7;
@@ -190,4 +184,16 @@ void MainGame_DisplayBullet() {
                                    SpriteRects::kBullet.right, SpriteRects::kBullet.bottom,
                                    Level_ScreenCoord(bullet[i].x), Level_ScreenCoord(bullet[i].y));
     }
+}
+
+void GunState_Reset(GunState &s) { s = GunState(); }
+
+void GunState_Hash(const GunState &s, StateHash &h) {
+    for (const Bullet &b : s.bullet) {
+        h.add(b.active);
+        h.add(b.x);
+        h.add(b.y);
+    }
+    h.add(s.gunShootX);
+    h.add(s.gunShootFrame);
 }

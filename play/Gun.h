@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+struct StateHash;
+
 #define MAX_SHOTS 10
 
 struct Bullet {
@@ -18,15 +20,33 @@ struct Casing {
     bool active;
 };
 
-extern int32_t gunShootX, gunShootY, gunShootFrame;
+// The gun's part of a game's state: the shooting animation (gunShootX -1: not shooting),
+// the bullets, and the cartridge cases with their spin.
+struct GunState {
+    int32_t gunShootX = -1, gunShootY = 0, gunShootFrame = 0;
+    int16_t gunStepDivider = 0;
+    Bullet bullet[MAX_SHOTS];
+    Casing cartouche[MAX_SHOTS];
+    int32_t cartanimX[MAX_SHOTS];
+    int32_t cartanimY[MAX_SHOTS];
+    int16_t curCartouche = 0;
+};
+
+// The names of the game in play's (gGame.gun).
+extern int32_t &gunShootX, &gunShootY, &gunShootFrame;
+extern int16_t &gunStepDivider;
+extern Bullet (&bullet)[MAX_SHOTS];
+extern Casing (&cartouche)[MAX_SHOTS];
+extern int32_t (&cartanimX)[MAX_SHOTS];
+extern int32_t (&cartanimY)[MAX_SHOTS];
+extern int16_t &curCartouche;
+
+// The gun picture's cells, as loaded with the game's pictures.
 extern int32_t gunShootWidth, gunShootHeight;
 extern int32_t gunShootMaxX, gunShootMaxY;
-extern int16_t gunStepDivider;
-extern Bullet bullet[MAX_SHOTS];
-extern Casing cartouche[MAX_SHOTS];
-extern int32_t cartanimX[MAX_SHOTS];
-extern int32_t cartanimY[MAX_SHOTS];
-extern int16_t curCartouche;
+
+void GunState_Reset(GunState &s);   // not shooting, no bullet or case in the air
+void GunState_Hash(const GunState &s, StateHash &h);
 
 void MainGame_FireRequest();
 void MainGame_CalculateGun();

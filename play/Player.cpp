@@ -4,12 +4,10 @@
 
 #include <cstdio>
 
+#include "engine/StateHash.h"
 #include "play/FrameUpdate.h"
 #include "play/Sprites.h"
 #include "shell/glue/Pointer.h"
-
-PlayerInfo playerInfo;
-int16_t statusTick = 0;
 
 static_assert(NB_GLYPHS == SpriteRects::kGlyphCount, "one number glyph per glyph of the sprite collection");
 
@@ -89,4 +87,22 @@ void NB_DisplayNumber(long value, long x, long y) {
             BlitTransparentSurface(surf_SpriteCollection, kGlyphSheetX + g.left, kGlyphSheetY,
                                    kGlyphSheetX + g.right, kGlyphSheetY + kGlyphHeight, x, y);
     }
+}
+
+void PlayerState_Reset(PlayerState &s) { s = PlayerState(); }
+
+void PlayerState_Hash(const PlayerState &s, StateHash &h) {
+    const PlayerInfo &p = s.playerInfo;
+    h.add(p.score);
+    h.add(p.lives);
+    h.add(p.timeBonus);
+    h.add(p.lightBalls);
+    h.add(p.heavyBalls);
+    h.add(p.batFrozen);
+    h.add(p.spaceInvaders);
+    h.add(p.heavyBallsTimer);
+    h.add(p.lightBallsTimer);
+    h.add(p.batFrozenTimer);
+    h.add(p.spaceInvadersTimer);
+    h.add(p.explodeAll);
 }

@@ -19,6 +19,14 @@ struct PlayerInfo {
     bool explodeAll;
 };
 
+// The player's part of a game's state.
+struct PlayerState {
+    PlayerInfo playerInfo;
+    int16_t statusTick = 0;   // frames towards the time bonus's next point
+};
+
+struct StateHash;
+
 struct NumberGlyph {
     char symbol;
     int32_t left;
@@ -29,9 +37,13 @@ struct NumberGlyph {
 
 constexpr int32_t PLAYER_START_LIVES = 3;   // the lives a game starts with
 
-extern PlayerInfo playerInfo;
-extern int16_t statusTick;
+// The names of the game in play's (gGame.player).
+extern PlayerInfo &playerInfo;
+extern int16_t &statusTick;
 extern const NumberGlyph characters[NB_GLYPHS];
+
+void PlayerState_Reset(PlayerState &s);   // no lives, no score, no effect running
+void PlayerState_Hash(const PlayerState &s, StateHash &h);
 
 void Player_ResetPlayer();
 void Player_ResetStatus();

@@ -19,8 +19,7 @@
 #include "shell/glue/Surfaces.h"
 #include "shell/glue/Vuz.h"
 
-MonkeyRig monkeys;
-bool gWinLose = true;
+MonkeyPictures monkeyPictures;
 KGraphic *surf_singeWheel = nullptr;
 KGraphic *surf_Balle = nullptr;
 KGraphic *surf_EvilBall = nullptr;
@@ -28,11 +27,6 @@ KGraphic *surf_LeftPanel = nullptr;
 KGraphic *surf_MonkeyWin = nullptr;
 KGraphic *surf_MonkeyLose = nullptr;
 KGraphic *surf_MonkeyGun = nullptr;
-int32_t winLoseTick = 0, winLoseColumn = 0, winLoseRow = 0;
-
-static const int32_t kLoopStart[MONKEY_LOOPS] = {45, 55, 36, 0};
-static const int32_t kLoopEnd[MONKEY_LOOPS] = {54, 64, 44, 35};
-static const int32_t kFirstLastFrame = 34;
 
 // Counters on the left panel, right-aligned.
 static const long kCounterRight = 126;
@@ -107,14 +101,14 @@ void BlitMacRope(long offset) {
 
 static void BlitMonkeysAndBat() {
     const int f = monkeys.frame;
-    BlitPart(monkeys.monkeySheet, (f % kMonkeyColumns) * kMonkeyCellW, (f / kMonkeyColumns) * kMonkeyCellH,
+    BlitPart(monkeyPictures.monkeySheet, (f % kMonkeyColumns) * kMonkeyCellW, (f / kMonkeyColumns) * kMonkeyCellH,
              (f % kMonkeyColumns) * kMonkeyCellW + kMonkeyCellW, (f / kMonkeyColumns) * kMonkeyCellH + kMonkeyCellH,
              Level_ScreenCoord(batPosition), kMonkeyY);
     const int b = curBat;
     const float w = batWidth[b], h = batHeight[b];
     const int left = static_cast<int>((f % kBatColumns) * w);
     const int top = static_cast<int>((f / kBatColumns) * h);
-    BlitPart(monkeys.batSheets[b], left, top, static_cast<int>(left + w), static_cast<int>(top + h),
+    BlitPart(monkeyPictures.batSheets[b], left, top, static_cast<int>(left + w), static_cast<int>(top + h),
              Level_ScreenCoord(batPosition + batDisplayAdjustement[b]), kBatY + adjustBatY[b]);
 }
 
@@ -193,20 +187,15 @@ bool MainGame_LoadMonkeys() {
         return false;
     if (!(surf_MonkeyLose = LoadSprite("data\\sprites\\lose.bmp")))
         return false;
-    if (!(monkeys.monkeySheet = LoadSprite("data\\sprites\\batteur.bmp")))
+    if (!(monkeyPictures.monkeySheet = LoadSprite("data\\sprites\\batteur.bmp")))
         return false;
     for (int b = 0; b < BAT_KINDS; b++)
-        if (!(monkeys.batSheets[b] = LoadSprite(kBatFiles[b])))
+        if (!(monkeyPictures.batSheets[b] = LoadSprite(kBatFiles[b])))
             return false;
-    for (int i = 0; i < MONKEY_LOOPS; i++) {
-        monkeys.loopStart[i] = kLoopStart[i];
-        monkeys.loopEnd[i] = kLoopEnd[i];
-    }
-    monkeys.frame = 0;
-    monkeys.lastFrame = kFirstLastFrame;
+    monkeys = MonkeyRig();
     for (int b = 0; b < BAT_KINDS; b++) {
-        batWidth[b] = monkeys.batSheets[b]->pictureWidth / kBatColumns;
-        batHeight[b] = monkeys.batSheets[b]->pictureHeight / kBatRows;
+        batWidth[b] = monkeyPictures.batSheets[b]->pictureWidth / kBatColumns;
+        batHeight[b] = monkeyPictures.batSheets[b]->pictureHeight / kBatRows;
     }
     if (!(surf_MonkeyGun = LoadSprite("data\\sprites\\gunshoot.bmp")))
         return false;
@@ -230,10 +219,12 @@ void MainGame_FreeGraphics() {
     FreePicture(surf_singeWheel);
     FreePicture(surf_Explosion);
     Bonus_FreeBonus();
-    for (KGraphic *&sheet : monkeys.batSheets)
+    for (KGraphic *&sheet : monkeyPictures.batSheets)
         FreePicture(sheet);
-    FreePicture(monkeys.monkeySheet);
+    FreePicture(monkeyPictures.monkeySheet);
     FreePicture(surf_Balle);
     FreePicture(surf_EvilBall);
     FreePicture(surf_MonkeyGun);
 }
+
+void SceneState_Reset(SceneState &s) { s = SceneState(); }

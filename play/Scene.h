@@ -11,17 +11,36 @@ class KGraphic;
 #define MONKEY_LOOPS 4
 #define MONKEY_IDLE_LOOP 3
 
+// The monkeys' animation: the frame shown, the last of the loop it plays, and where
+// each loop (bat hit left, middle, right; idle) starts and ends in their sheet.
 struct MonkeyRig {
-    KGraphic *monkeySheet;
-    KGraphic *batSheets[BAT_KINDS];
-    int32_t loopStart[MONKEY_LOOPS];
-    int32_t loopEnd[MONKEY_LOOPS];
-    int32_t frame;
-    int32_t lastFrame;
+    int32_t loopStart[MONKEY_LOOPS] = {45, 55, 36, 0};
+    int32_t loopEnd[MONKEY_LOOPS] = {54, 64, 44, 35};
+    int32_t frame = 0;
+    int32_t lastFrame = 34;
 };
 
-extern MonkeyRig monkeys;
-extern bool gWinLose;
+// The scene's part of a game's state: the monkeys' animation and the panel monkey's
+// (cheering or sulking, and its cell).
+struct SceneState {
+    MonkeyRig monkeys;
+    bool gWinLose = true;
+    int32_t winLoseTick = 0, winLoseColumn = 0, winLoseRow = 0;
+};
+
+// The names of the game in play's (gGame.scene).
+extern MonkeyRig &monkeys;
+extern bool &gWinLose;
+extern int32_t &winLoseTick, &winLoseColumn, &winLoseRow;
+
+void SceneState_Reset(SceneState &s);   // the monkeys at the start of their first loop
+
+// The monkeys' and bats' sheets.
+struct MonkeyPictures {
+    KGraphic *monkeySheet;
+    KGraphic *batSheets[BAT_KINDS];
+};
+extern MonkeyPictures monkeyPictures;
 extern KGraphic *surf_singeWheel;
 extern KGraphic *surf_Balle;
 extern KGraphic *surf_EvilBall;
@@ -29,7 +48,6 @@ extern KGraphic *surf_LeftPanel;
 extern KGraphic *surf_MonkeyWin;
 extern KGraphic *surf_MonkeyLose;
 extern KGraphic *surf_MonkeyGun;
-extern int32_t winLoseTick, winLoseColumn, winLoseRow;
 
 void MainGame_BlitGame();
 bool MainGame_LoadGraphics();

@@ -2,15 +2,9 @@
 // with line numbers) and the state hash's reach over the simulation's tables.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "engine/KRandom.h"
 #include "level/LevelFile.h"
-#include "play/Balls.h"
-#include "play/Bonus.h"
-#include "play/FrameUpdate.h"
-#include "play/Gun.h"
-#include "play/Player.h"
+#include "play/GameState.h"
 #include "tools/demo/DemoFile.h"
 #include "tools/demo/DemoState.h"
 
@@ -130,16 +124,11 @@ TEST(DemoFormat, TheHeaderAndTheFrameCountMustAgree) {
 class DemoHash : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::memset(allBalls, 0, sizeof(allBalls));
-        std::memset(WallOfBricks, 0, sizeof(WallOfBricks));
-        std::memset(allBonuses, 0, sizeof(allBonuses));
-        std::memset(bullet, 0, sizeof(bullet));
-        std::memset(&playerInfo, 0, sizeof(playerInfo));
+        GameState_Reset(gGame);
         allBalls[0].active = true;
         allBalls[0].x = 300;
         WallOfBricks[5].visible = 1;
         KRandom::setState(1);
-        batPosition = 400;
         base = Demo_HashGameState();
     }
     uint64_t base = 0;

@@ -3,7 +3,6 @@
 // (and the capsules and fruit the map's bonus numbers release), explosions, the
 // marching wall and the explode-all bonus, with every frame drawn.
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "engine/KGraphic.h"
@@ -46,10 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         file.resize(LEVEL_FILE_SIZE, 0);
     const std::string path = fuzz::Folder().write("data/levels/maps/fuzz.map", file.data(), file.size());
 
-    std::memset(allBalls, 0, sizeof(allBalls));
-    std::memset(fruitswall, 0, sizeof(fruitswall));
-    std::memset(allBonuses, 0, sizeof(allBonuses));
-    std::memset(&playerInfo, 0, sizeof(playerInfo));
+    GameState_Reset(gGame);
     const bool loaded = Level_LoadLevel(path.c_str());
     FUZZ_CHECK(loaded == (file.size() == LEVEL_FILE_SIZE && Level_ParseMap(file.data(), file.size(), &AllLevels[1])));
     if (!loaded)
