@@ -46,6 +46,8 @@ static const int kAttractFireChance = 150;
 static const int kAttractFireHit = 5;
 static const short kAttractLabelX = 606, kAttractLabelY = 539;
 
+static void (*frameShown)();
+
 void MainGame_FreeLevel() {
     Level_FreeBricks();
     delete surf_Herbe;
@@ -227,6 +229,8 @@ static bool RunFrame() {
     for (int i = 0; i < kEventPumpsPerFrame; i++)
         ProcessEvents();
     Flip_Screen();
+    if (frameShown)
+        frameShown();
     return true;
 }
 
@@ -278,6 +282,21 @@ bool Go_MainGame(bool selfRunning) {
     gGame.loop.attractFrames = 0;
     return PlayOn();
 }
+
+bool Go_ResumeGame(const GameState &kept, uint32_t randomState) {
+    if (!LoadGamePictures())
+        return false;
+    if (!Level_LoadLevelFromIndex(kept.loop.gCurrentLevel) || !Level_LoadIslands(0)) {
+        MainGame_FreeGame();
+        return false;
+    }
+    Level_InitBrickWall(0);
+    gGame = kept;
+    KRandom::setState(randomState);
+    return PlayOn();
+}
+
+void MainGame_SetFrameShown(void (*shown)()) { frameShown = shown; }
 
 void GameLoopState_Reset(GameLoopState &s) { s = GameLoopState(); }
 

@@ -34,7 +34,17 @@ extern int32_t gAllowLevel;
 
 #define ATTRACT_FRAMES 2125
 
+struct GameState;
+
 bool Go_MainGame(bool selfRunning);
+// A game kept between two frames, played on from there to its end as Go_MainGame plays:
+// the game's pictures and its level's map, pictures and music are loaded again, then the
+// state and the generator's are put back. False when a picture or the level cannot be
+// loaded (a level the set does not have).
+bool Go_ResumeGame(const GameState &kept, uint32_t randomState);
+// Called after each frame of play has been shown (not the doors' frames): the game's state
+// then stands between two frames, whole, and may be kept. nullptr: nothing is called.
+void MainGame_SetFrameShown(void (*shown)());
 // The play of one frame, once the level's turn is settled: a gun shoots when wanted (the
 // attract run's at random, else on the button, the pad or Space), the game moves, its
 // frame is drawn and the balls meet the bricks.

@@ -17,6 +17,7 @@
 #include "frontend/Menu.h"
 #include "shell/glue/Surfaces.h"
 #include "shell/glue/Vuz.h"
+#include "play/GameStateFile.h"
 #include "play/Sprites.h"
 #include "tests/play/PlayFixtures.h"
 #include "tests/support/GameFixture.h"
@@ -253,6 +254,35 @@ TEST_F(GameFlow, AttractRunIsReproducible) {
     ASSERT_TRUE(playGame(true, [](uint32_t) {}));
     EXPECT_EQ(Demo_HashGameState(), first);
     EXPECT_EQ(first, kRecordedHash);
+}
+
+// An attract run kept between two of its frames, then put back in a fresh game from the
+// kept bytes, plays on to the very state the whole run ends in, on the same frame.
+TEST_F(GameFlow, AGameKeptMidLevelAndPutBackPlaysOnToTheSameEnd) {
+    const uint32_t kKeptAt = 1000;
+    static std::vector<uint8_t> kept;
+    static uint32_t shown;
+    kept.clear();
+    shown = 0;
+    MainGame_SetFrameShown([] {
+        if (++shown == kKeptAt)
+            kept = GameStateFile_Write(gGame, KRandom::getState());
+    });
+    ASSERT_TRUE(playGame(true, [](uint32_t) {}));
+    MainGame_SetFrameShown(nullptr);
+    const uint64_t whole = Demo_HashGameState();
+    ASSERT_FALSE(kept.empty());
+
+    TearDown();
+    SetUp();
+    GameState game;
+    uint32_t random = 0;
+    std::string why;
+    ASSERT_TRUE(GameStateFile_Read(kept.data(), kept.size(), &game, &random, &why)) << why;
+    ASSERT_TRUE(Go_ResumeGame(game, random));
+    EXPECT_EQ(Headless::flipCount(), ATTRACT_FRAMES - kKeptAt);   // no doors: straight on
+    EXPECT_EQ(Demo_HashGameState(), whole);
+    EXPECT_EQ(surf_LeftPanel, nullptr);   // what it loaded is freed as after any game
 }
 
 // A level whose island (and the beach in its place) cannot be shown ends the game
