@@ -1,5 +1,6 @@
 // The headless replay harness: a fresh game folder over the generated data, the same
-// start-up as a developer's direct game start, then Go_MainGame driven flip by flip.
+// start-up as a developer's direct game start, then Go_MainGame (or Go_ResumeGame, from a
+// kept game) driven flip by flip.
 #include "tools/demo/DemoRun.h"
 
 #include "engine/KInput.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/Headless.h"
 #include "frontend/Menu.h"
 #include "play/GameLoop.h"
+#include "play/GameState.h"
 #include "shell/entry/Startup.h"
 #include "tests/support/GameDir.h"
 
@@ -30,25 +32,27 @@ void Demo_ApplyFrame(const DemoFrame &f) {
         Headless::setPadButton(0, b + 1, (f.padButtons >> b) & 1);
 }
 
-long Demo_RunHeadless(const std::string &gameDir, int level, uint32_t randomState, uint32_t frames,
-                      const DemoRunHooks &hooks, std::string *error) {
-    Headless::reset();
-    testsupport::GameDir dir(gameDir);
+// The game folder and the start-up of a direct game start; false with *error when the
+// game cannot start.
+static bool OpenGame(testsupport::GameDir &dir, std::string *error) {
     KMiscTools::setBaseFolder(dir.path().c_str());
     Headless::addPad(Headless::PadDevice());   // one pad, as a demo may use it
-    if (!Startup_OpenDirect()) {
-        *error = "the game could not start (see above)";
-        Startup_CloseDirect();
-        return -1;
+    if (Startup_OpenDirect()) {
+        gAllowLevel = 1;
+        return true;
     }
-    gAllowLevel = 1;
-    gCurrentlySelectedLevel = level;
-    if (level < 1 || level > gMaxLevel) {
-        *error = "there are " + std::to_string(gMaxLevel) + " levels";
-        Startup_CloseDirect();
-        return -1;
-    }
-    uint32_t flips = 0;
+    *error = "the game could not start (see above)";
+    Startup_CloseDirect();
+    return false;
+}
+
+static std::function<void()> frameShownNow;
+
+// Runs `play` (the game) with the hooks around every flip, counting flips on from
+// `firstFrame` up to `frames`, and closes the game after it.
+static long RunFlips(uint32_t firstFrame, uint32_t frames, const DemoRunHooks &hooks, std::string *error,
+                     const std::function<bool()> &play) {
+    uint32_t flips = firstFrame;
     Headless::setFlipHook([&](uint32_t) {
         Headless::clearDrawList();
         if (flips >= frames)
@@ -64,7 +68,7 @@ long Demo_RunHeadless(const std::string &gameDir, int level, uint32_t randomStat
     // A screen that waits for the player pumps events without flipping. After that many
     // pumps in a row it is shown the next frames' input, as the recorded player went on
     // from it before the next flip; when none helps, the window is closed.
-    uint32_t pumpsSinceFlip = 0, lastFlips = 0, peeked = 0;
+    uint32_t pumpsSinceFlip = 0, lastFlips = flips, peeked = 0;
     Headless::setPumpHook([&]() {
         if (flips != lastFlips) {
             lastFlips = flips;
@@ -80,9 +84,14 @@ long Demo_RunHeadless(const std::string &gameDir, int level, uint32_t randomStat
         else
             KWindow::_quit = true;
     });
-    Demo_ApplyFrame(hooks.input(0));
-    KRandom::setState(randomState);
-    const bool played = Go_MainGame(false);
+    frameShownNow = [&]() {
+        if (hooks.frameShown)
+            hooks.frameShown(flips);
+    };
+    MainGame_SetFrameShown([] { frameShownNow(); });
+    const bool played = play();
+    MainGame_SetFrameShown(nullptr);
+    frameShownNow = nullptr;
     Headless::setFlipHook(nullptr);
     Headless::setPumpHook(nullptr);
     Startup_CloseDirect();
@@ -90,5 +99,37 @@ long Demo_RunHeadless(const std::string &gameDir, int level, uint32_t randomStat
         *error = "the game's pictures or its level could not be loaded";
         return -1;
     }
-    return flips;
+    return flips - firstFrame;
+}
+
+long Demo_RunHeadless(const std::string &gameDir, int level, uint32_t randomState, uint32_t frames,
+                      const DemoRunHooks &hooks, std::string *error) {
+    Headless::reset();
+    testsupport::GameDir dir(gameDir);
+    if (!OpenGame(dir, error))
+        return -1;
+    gCurrentlySelectedLevel = level;
+    if (level < 1 || level > gMaxLevel) {
+        *error = "there are " + std::to_string(gMaxLevel) + " levels";
+        Startup_CloseDirect();
+        return -1;
+    }
+    return RunFlips(0, frames, hooks, error, [&]() {
+        Demo_ApplyFrame(hooks.input(0));
+        KRandom::setState(randomState);
+        return Go_MainGame(false);
+    });
+}
+
+long Demo_ResumeHeadless(const std::string &gameDir, const GameState &kept, uint32_t randomState,
+                         uint32_t fromFrame, uint32_t frames, const DemoRunHooks &hooks, std::string *error) {
+    Headless::reset();
+    testsupport::GameDir dir(gameDir);
+    if (!OpenGame(dir, error))
+        return -1;
+    return RunFlips(fromFrame, frames, hooks, error, [&]() {
+        Demo_ApplyFrame(hooks.input(fromFrame));
+        KInput::readFrameInput();   // as the flip it was kept after would have read it
+        return Go_ResumeGame(kept, randomState);
+    });
 }

@@ -1,14 +1,18 @@
 // zumbo_demo: replays recorded demos on the headless backend and prints the game's state
-// hash every N frames, checks a replay against its expected hashes, and makes demos
-// with a scripted player. (Recording a person's game is zumbo_demo_record.)
+// hash every N frames, checks a replay against its expected hashes, keeps the game at a
+// frame in a file and plays on from such a file in a new process, and makes demos with
+// a scripted player. (Recording a person's game is zumbo_demo_record.)
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "engine/KRandom.h"
+#include "play/GameStateFile.h"
 #include "tools/demo/DemoCoverage.h"
 #include "tools/demo/DemoFile.h"
 #include "tools/demo/DemoPlayer.h"
@@ -21,7 +25,11 @@ const uint32_t kDefaultEvery = 100;
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: zumbo_demo play <demo> [every N]      print the state hash every N frames\n"
+                 "usage: zumbo_demo play <demo> [every N] [save F FILE]\n"
+                 "                                             print the state hash every N frames;\n"
+                 "                                             keep the game after frame F in FILE\n"
+                 "       zumbo_demo resume <demo> F FILE [every N]\n"
+                 "                                             play on from FILE, kept after frame F\n"
                  "       zumbo_demo check <demo> <hashes>      replay and compare with a play's output\n"
                  "       zumbo_demo make <demo> <level> <frames> <seed> [lose F] [skip F]\n"
                  "                                             a scripted player writes a demo\n");
@@ -53,11 +61,20 @@ bool ParseCount(const char *s, uint32_t *v) {
     return true;
 }
 
-// Replays a demo; the output lines are "every N", then "frame hash" every N frames and
-// at the last frame the game ran.
-bool Replay(const DemoFile &demo, uint32_t every, std::vector<std::string> *lines, DemoCoverage *coverage) {
+// A game kept after a frame of a demo's replay.
+struct KeptGame {
+    uint32_t frame = 0;
+    GameState game;
+    uint32_t random = 0;
+};
+
+// Replays a demo from its start, or from `from`; the output lines are "every N", then
+// "frame hash" every N frames and at the last frame the game ran. With `saveAt`, the game
+// after that frame (a frame of play) is kept in *saved.
+bool Replay(const DemoFile &demo, uint32_t every, std::vector<std::string> *lines, DemoCoverage *coverage,
+            const KeptGame *from = nullptr, uint32_t saveAt = 0, std::vector<uint8_t> *saved = nullptr) {
     lines->push_back("every " + std::to_string(every));
-    uint32_t last = 0;
+    uint32_t last = from ? from->frame : 0;
     DemoRunHooks hooks;
     hooks.input = [&](uint32_t frame) { return demo.frames[frame]; };
     hooks.peek = [&](uint32_t frame) { return frame < demo.frames.size() ? &demo.frames[frame] : nullptr; };
@@ -67,9 +84,15 @@ bool Replay(const DemoFile &demo, uint32_t every, std::vector<std::string> *line
         if (frame % every == 0 || frame == demo.frames.size())
             lines->push_back(Demo_HashLine(frame, Demo_HashGameState()));
     };
+    hooks.frameShown = [&](uint32_t frame) {
+        if (saved && frame == saveAt)
+            *saved = GameStateFile_Write(gGame, KRandom::getState());
+    };
     std::string error;
-    const long ran = Demo_RunHeadless(GameFolder(), demo.level, demo.randomState,
-                                      static_cast<uint32_t>(demo.frames.size()), hooks, &error);
+    const uint32_t frames = static_cast<uint32_t>(demo.frames.size());
+    const long ran = from ? Demo_ResumeHeadless(GameFolder(), from->game, from->random, from->frame, frames, hooks,
+                                                &error)
+                          : Demo_RunHeadless(GameFolder(), demo.level, demo.randomState, frames, hooks, &error);
     if (ran < 0) {
         std::fprintf(stderr, "zumbo_demo: %s\n", error.c_str());
         return false;
@@ -81,27 +104,91 @@ bool Replay(const DemoFile &demo, uint32_t every, std::vector<std::string> *line
     return true;
 }
 
-int Play(int argc, char **argv) {
-    uint32_t every = kDefaultEvery;
-    if (argc == 5 && std::string(argv[3]) == "every") {
-        if (!ParseCount(argv[4], &every) || every == 0)
-            return Usage();
-    } else if (argc != 3) {
-        return Usage();
-    }
-    DemoFile demo;
+bool LoadDemo(const char *path, DemoFile *demo) {
     std::string error;
-    if (!Demo_Load(argv[2], &demo, &error)) {
-        std::fprintf(stderr, "zumbo_demo: %s\n", error.c_str());
+    if (Demo_Load(path, demo, &error))
+        return true;
+    std::fprintf(stderr, "zumbo_demo: %s\n", error.c_str());
+    return false;
+}
+
+void PrintReplay(const std::vector<std::string> &lines, const DemoCoverage &coverage) {
+    for (const std::string &l : lines)
+        std::printf("%s\n", l.c_str());
+    std::fprintf(stderr, "%s\n", DemoCoverage_Describe(coverage).c_str());
+}
+
+// "every N" and "save F FILE" after the demo; false when they are not that.
+bool ParseOptions(int argc, char **argv, int first, uint32_t *every, uint32_t *saveAt, const char **saveTo) {
+    for (int i = first; i < argc;) {
+        const std::string what = argv[i];
+        if (what == "every" && i + 1 < argc && ParseCount(argv[i + 1], every) && *every > 0) {
+            i += 2;
+        } else if (what == "save" && saveTo && i + 2 < argc && ParseCount(argv[i + 1], saveAt) && *saveAt > 0) {
+            *saveTo = argv[i + 2];
+            i += 3;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+int Play(int argc, char **argv) {
+    uint32_t every = kDefaultEvery, saveAt = 0;
+    const char *saveTo = nullptr;
+    DemoFile demo;
+    if (argc < 3 || !ParseOptions(argc, argv, 3, &every, &saveAt, &saveTo))
+        return Usage();
+    if (!LoadDemo(argv[2], &demo))
+        return 1;
+    std::vector<std::string> lines;
+    DemoCoverage coverage;
+    std::vector<uint8_t> saved;
+    if (!Replay(demo, every, &lines, &coverage, nullptr, saveAt, &saved))
+        return 1;
+    PrintReplay(lines, coverage);
+    if (!saveTo)
+        return 0;
+    if (saved.empty()) {
+        std::fprintf(stderr, "zumbo_demo: frame %u is no frame of play (the doors move, or the game was over)\n",
+                     saveAt);
+        return 1;
+    }
+    std::ofstream out(saveTo, std::ios::binary | std::ios::trunc);
+    if (!out.write(reinterpret_cast<const char *>(saved.data()), static_cast<std::streamsize>(saved.size())) ||
+        !out.flush()) {
+        std::fprintf(stderr, "zumbo_demo: cannot write %s\n", saveTo);
+        return 1;
+    }
+    return 0;
+}
+
+int Resume(int argc, char **argv) {
+    KeptGame kept;
+    uint32_t every = kDefaultEvery;
+    DemoFile demo;
+    if (argc < 5 || !ParseCount(argv[3], &kept.frame) || !ParseOptions(argc, argv, 5, &every, nullptr, nullptr))
+        return Usage();
+    if (!LoadDemo(argv[2], &demo))
+        return 1;
+    std::ifstream in(argv[4], std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string why;
+    if (!in.is_open())
+        why = "cannot be read";
+    else if (GameStateFile_Read(bytes.data(), bytes.size(), &kept.game, &kept.random, &why))
+        why.clear();
+    if (!why.empty() || kept.frame >= demo.frames.size()) {
+        std::fprintf(stderr, "zumbo_demo: %s: %s\n", argv[4],
+                     why.empty() ? "kept after the demo's last frame" : why.c_str());
         return 1;
     }
     std::vector<std::string> lines;
     DemoCoverage coverage;
-    if (!Replay(demo, every, &lines, &coverage))
+    if (!Replay(demo, every, &lines, &coverage, &kept))
         return 1;
-    for (const std::string &l : lines)
-        std::printf("%s\n", l.c_str());
-    std::fprintf(stderr, "%s\n", DemoCoverage_Describe(coverage).c_str());
+    PrintReplay(lines, coverage);
     return 0;
 }
 
@@ -109,11 +196,8 @@ int Check(int argc, char **argv) {
     if (argc != 4)
         return Usage();
     DemoFile demo;
-    std::string error;
-    if (!Demo_Load(argv[2], &demo, &error)) {
-        std::fprintf(stderr, "zumbo_demo: %s\n", error.c_str());
+    if (!LoadDemo(argv[2], &demo))
         return 1;
-    }
     std::ifstream in(argv[3]);
     std::vector<std::string> expected;
     for (std::string line; std::getline(in, line);)
@@ -194,6 +278,8 @@ int main(int argc, char **argv) {
     const std::string command = argv[1];
     if (command == "play")
         return Play(argc, argv);
+    if (command == "resume")
+        return Resume(argc, argv);
     if (command == "check")
         return Check(argc, argv);
     if (command == "make")
