@@ -1,9 +1,11 @@
 // Writes a level map byte by byte in little-endian order, so the file is the same
-// on every machine: header, four names, used brick slots, then zeroed slots.
+// on every machine: header, four names, used brick slots, then zeroed slots, each field
+// where the game's own record (level/LevelFile.h) puts it.
 #include "tools/levelkit/MapWriter.h"
 #include "tools/forge/common/BrickDesigns.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 
@@ -29,38 +31,33 @@ void putName(std::vector<uint8_t> &m, size_t at, const std::string &name) {
     std::memcpy(&m[at], name.data(), n);  // the rest stays zero: terminated
 }
 
+// Each field at its place in the game's brick record; what is not written stays zero
+// (reserved, hits, the explosion, the spare values).
 void putBrick(std::vector<uint8_t> &m, size_t at, const PlacedBrick &b) {
     const BrickDesign &d = kBrickDesigns[b.design];
-    putU16(m, at + 0, 0);              // reserved
-    putU16(m, at + 2, d.x);            // srcLeft
-    putU16(m, at + 4, d.x + d.w);      // srcRight
-    putU16(m, at + 6, d.y);            // srcTop
-    putU16(m, at + 8, d.y + d.h);      // srcBottom
-    putF32(m, at + 12, static_cast<float>(b.left));
-    putF32(m, at + 16, static_cast<float>(b.top));
-    putF32(m, at + 20, static_cast<float>(b.left + d.w));
-    putF32(m, at + 24, static_cast<float>(b.top + d.h));
-    m[at + 28] = 1;                    // visible
-    m[at + 29] = 1;                    // present
-    putF32(m, at + 32, d.w / 2.0f);    // centre offsets
-    putF32(m, at + 36, d.h / 2.0f);
-    putF32(m, at + 40, 0.0f);          // spare values
-    putF32(m, at + 44, 0.0f);
-    putU16(m, at + 48, b.bonus);
-    putU16(m, at + 50, 0);             // hits
-    putU16(m, at + 52, b.strength);
-    putU16(m, at + 54, 0);             // explosion: none
-    putU16(m, at + 56, 0);
-    putU16(m, at + 58, 0);
+    putU16(m, at + offsetof(Brick, srcLeft), d.x);
+    putU16(m, at + offsetof(Brick, srcRight), d.x + d.w);
+    putU16(m, at + offsetof(Brick, srcTop), d.y);
+    putU16(m, at + offsetof(Brick, srcBottom), d.y + d.h);
+    putF32(m, at + offsetof(Brick, left), static_cast<float>(b.left));
+    putF32(m, at + offsetof(Brick, top), static_cast<float>(b.top));
+    putF32(m, at + offsetof(Brick, right), static_cast<float>(b.left + d.w));
+    putF32(m, at + offsetof(Brick, bottom), static_cast<float>(b.top + d.h));
+    m[at + offsetof(Brick, visible)] = 1;
+    m[at + offsetof(Brick, present)] = 1;
+    putF32(m, at + offsetof(Brick, centreX), d.w / 2.0f);   // centre offsets
+    putF32(m, at + offsetof(Brick, centreY), d.h / 2.0f);
+    putU16(m, at + offsetof(Brick, bonus), b.bonus);
+    putU16(m, at + offsetof(Brick, strength), b.strength);
 }
 
 } // namespace
 
 std::vector<uint8_t> buildMap(const LevelPlan &plan) {
     std::vector<uint8_t> m(kMapSize, 0);
-    putF32(m, 0, plan.gravity);
-    putF32(m, 4, plan.maxSpeed);
-    putF32(m, 8, plan.increment);
+    putF32(m, offsetof(LevelData, gravity), plan.gravity);
+    putF32(m, offsetof(LevelData, maxBallSpeed), plan.maxSpeed);
+    putF32(m, offsetof(LevelData, speedIncrement), plan.increment);
     putName(m, kIslandOffset, plan.island);
     putName(m, kBricksFileOffset, kBricksFileName);
     putName(m, kMusicOffset, plan.music);
