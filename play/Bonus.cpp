@@ -16,7 +16,12 @@
 #include "shell/glue/Pointer.h"
 #include "shell/glue/Screen.h"
 
-int16_t bonustable_for_random[RANDOM_BONUS_TABLE] = {2, 3, 4, 5, 6, 7, 8, 9, 14, 16, 17, 21, 22, 15, 11, 0, 0, 0};
+// The kinds the random kind turns into (9, 17 and 11 name no kind: they give nothing);
+// only the first RANDOM_BONUS_USED are drawn.
+int16_t bonustable_for_random[RANDOM_BONUS_TABLE] = {
+    BONUS_SLOW, BONUS_LIFE, BONUS_EXPLODE, BONUS_BAT_SMALL, BONUS_BAT_MEDIUM, BONUS_BAT_LARGE, BONUS_GUN, 9,
+    BONUS_EVIL_BALL, BONUS_FREEZE, 17, BONUS_GROW, BONUS_INVADERS, BONUS_GRAVITY, 11, 0, 0, 0,
+};
 
 enum EMood { MOOD_NONE = -1, MOOD_SULK = 0, MOOD_CHEER = 1 };
 static const int kNoCaption = -1;

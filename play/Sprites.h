@@ -3,8 +3,11 @@
 // cases, the attract label). The menu loads it for the whole menu run; the game draws
 // from it. Where each sprite lies in it is written once, below: the game draws from
 // these rectangles, the data forge paints into them and the tests read them.
-// Needs: engine (pictures), shell/glue (paths, picture makers); the rectangles need nothing.
+// Needs: engine (pictures), shell/glue (paths, picture makers); the rectangles need only
+// the bonus kinds' names.
 #pragma once
+
+#include "play/BonusKind.h"
 
 class KGraphic;
 
@@ -45,20 +48,11 @@ struct Capsule {
     int x, y;
 };
 constexpr Capsule kCapsules[14] = {
-    {1, 290, 231},    // float
-    {2, 290, 21},     // slow balls
-    {3, 290, 0},      // extra life
-    {4, 290, 63},     // bomb
-    {5, 326, 189},    // small bat
-    {6, 290, 84},     // medium bat
-    {7, 290, 147},    // large bat
-    {8, 290, 42},     // gun
-    {13, 326, 21},    // fast balls
-    {15, 326, 105},   // heavy balls
-    {16, 326, 126},   // freeze
-    {20, 326, 84},    // shrink
-    {21, 290, 210},   // grow
-    {22, 326, 168},   // marching wall
+    {BONUS_FLOAT, 290, 231},      {BONUS_SLOW, 290, 21},       {BONUS_LIFE, 290, 0},
+    {BONUS_EXPLODE, 290, 63},     {BONUS_BAT_SMALL, 326, 189}, {BONUS_BAT_MEDIUM, 290, 84},
+    {BONUS_BAT_LARGE, 290, 147},  {BONUS_GUN, 290, 42},        {BONUS_FAST, 326, 21},
+    {BONUS_GRAVITY, 326, 105},    {BONUS_FREEZE, 326, 126},    {BONUS_SHRINK, 326, 84},
+    {BONUS_GROW, 290, 210},       {BONUS_INVADERS, 326, 168},
 };
 
 // The capsule of a bonus kind, or nullptr when the kind has none.

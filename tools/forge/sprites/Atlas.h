@@ -50,11 +50,13 @@ struct CapsuleLook {
     bool good;
 };
 constexpr CapsuleLook kCapsuleLooks[] = {
-    {1, ICON_FLOAT, true},      {2, ICON_SLOW, true},      {3, ICON_LIFE, true},
-    {4, ICON_EXPLODE, true},    {5, ICON_SMALL, false},    {6, ICON_MEDIUM, true},
-    {7, ICON_LARGE, true},      {8, ICON_GUN, true},       {13, ICON_FAST, false},
-    {15, ICON_GRAVITY, false},  {16, ICON_FREEZE, false},  {20, ICON_SHRINK, false},
-    {21, ICON_GROW, true},      {22, ICON_INVADERS, false},
+    {BONUS_FLOAT, ICON_FLOAT, true},         {BONUS_SLOW, ICON_SLOW, true},
+    {BONUS_LIFE, ICON_LIFE, true},           {BONUS_EXPLODE, ICON_EXPLODE, true},
+    {BONUS_BAT_SMALL, ICON_SMALL, false},    {BONUS_BAT_MEDIUM, ICON_MEDIUM, true},
+    {BONUS_BAT_LARGE, ICON_LARGE, true},     {BONUS_GUN, ICON_GUN, true},
+    {BONUS_FAST, ICON_FAST, false},          {BONUS_GRAVITY, ICON_GRAVITY, false},
+    {BONUS_FREEZE, ICON_FREEZE, false},      {BONUS_SHRINK, ICON_SHRINK, false},
+    {BONUS_GROW, ICON_GROW, true},           {BONUS_INVADERS, ICON_INVADERS, false},
 };
 static_assert(std::size(kCapsuleLooks) == std::size(SpriteRects::kCapsules), "one look per capsule");
 
