@@ -22,13 +22,10 @@
 #include "shell/glue/Pointer.h"
 #include "shell/glue/Screen.h"
 
-// The playfield and the bat band; a ball below the scene is lost.
+// The playfield; a ball below the scene is lost.
 static const float kWallLeft = kPlayfieldLeft;
 static const float kWallRight = kPlayfieldRight;
 static const float kLossY = kScreenHeight;
-static const float kBatBandTop = 473.0f;
-static const float kBatBandBottom = 481.0f;
-static const float kBatSurfaceY = 472.0f;
 
 static const float kNewBallSpeed = 1.5f;
 static const float kHeldBallY = 425.0f;
@@ -59,10 +56,10 @@ static KGraphic *BallPicture(EballType type) { return type == BALL_EVIL ? surf_E
 
 static void SetBallLook(Ball &b, EballType type) {
     const bool evil = type == BALL_EVIL;
-    b.width = evil ? 27 : 20;
-    b.height = evil ? 26 : 20;
-    b.centreX = evil ? 13 : 10;
-    b.centreY = evil ? 13 : 10;
+    b.width = evil ? 27 : kBallSize;
+    b.height = evil ? 26 : kBallSize;
+    b.centreX = evil ? 13 : kBallSize / 2;
+    b.centreY = evil ? 13 : kBallSize / 2;
 }
 
 // Somewhere on the bat, as far as the bat is wider than a ball.

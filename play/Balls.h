@@ -10,6 +10,12 @@ struct StateHash;
 
 enum EballType : int8_t { BALL_HELD = 0, BALL_NORMAL = 1, BALL_EVIL = 4 };
 
+// A ball's box (the evil ball's is larger), and where the bat meets it: a ball whose
+// bottom is in the bat band, over the bat, is put on the bat's surface and sent back up.
+// A ball that falls further than the band is high in one frame can pass it unseen.
+constexpr int16_t kBallSize = 20;
+constexpr float kBatBandTop = 473.0f, kBatBandBottom = 481.0f, kBatSurfaceY = 472.0f;
+
 // One ball; its picture follows from its type (the evil ball's or the others').
 struct Ball {
     int16_t width, height;

@@ -31,10 +31,8 @@ static const int16_t kCapsuleDefaultX = SpriteRects::kCapsuleBlockX;
 static const int16_t kCapsuleDefaultY = SpriteRects::kCapsuleBlockY;
 static const float kCapsuleFromCentre = 16.0f;
 static const int kExtraBallFromCorner = 8;
-static const float kSpeedFactor = 1.5f;
 static const int32_t kPeriodFrames = 450;
 static const int32_t kFreezeFrames = 100;
-static const int32_t kInvadersFrames = 50;
 
 // Caption: one strip of the sprite collection, slid up to y 572 at x 174.
 static const int kCaptionX = 174, kCaptionUp = 572, kCaptionGone = 599;
@@ -71,8 +69,8 @@ static void HeavyBalls(short, short) {
     playerInfo.heavyBallsTimer = kPeriodFrames;
 }
 
-static void SlowBalls(short, short) { ScaleBallSpeeds(kSpeedFactor, true); }
-static void FastBalls(short, short) { ScaleBallSpeeds(kSpeedFactor, false); }
+static void SlowBalls(short, short) { ScaleBallSpeeds(kBallSpeedFactor, true); }
+static void FastBalls(short, short) { ScaleBallSpeeds(kBallSpeedFactor, false); }
 static void ExtraLife(short, short) { playerInfo.lives += 1; }
 static void ExplodeAll(short, short) { playerInfo.explodeAll = true; }
 static void SmallBat(short, short) { curBat = BAT_SMALL; }
@@ -94,7 +92,7 @@ static void GrowBat(short, short) { curBat = static_cast<int16_t>(curBat + 1 >= 
 
 static void MarchingWall(short, short) {
     playerInfo.spaceInvaders = true;
-    playerInfo.spaceInvadersTimer = kInvadersFrames;
+    playerInfo.spaceInvadersTimer = kMarchFrames;
 }
 
 struct BonusKindInfo {

@@ -19,6 +19,13 @@ struct BonusCapsule {
     int16_t srcX, srcY;
 };
 
+// The fast and slow capsules multiply and divide every ball's speed by this.
+constexpr float kBallSpeedFactor = 1.5f;
+// The marching wall runs this many frames and moves the wall down a pixel in each but
+// its last (level/Explosions.cpp): kMarchDistance pixels in all.
+constexpr int32_t kMarchFrames = 50;
+constexpr int kMarchDistance = kMarchFrames - 1;
+
 #define RANDOM_BONUS_TABLE 18
 #define RANDOM_BONUS_USED 15
 

@@ -26,8 +26,8 @@ bool insideWall(const PlacedBrick &b) {
 
 namespace {
 
-constexpr int kBall = 20;
-constexpr int kBatBallTop = 452;  // a ball resting on the bat
+constexpr int kBall = kBallSize;
+constexpr int kBatBallTop = static_cast<int>(kBatSurfaceY) - kBallSize;  // a ball resting on the bat
 
 bool isRequired(const PlacedBrick &b) { return b.strength < kRequiredBelow; }
 

@@ -2,10 +2,13 @@
 // that match strengths, sane physics, and every required brick reachable by a ball. The
 // one set of checks: the data forge refuses a level by them, the editor marks them.
 // Needs: level/Playfield.h (the ball's walls), level/LevelFile.h (the strength classes,
-// the wall's size), tools/forge/common (designs, names).
+// the wall's size), play (the bat band, the ball's speed-ups, the marching wall's reach),
+// tools/forge/common (designs, names).
 #pragma once
 #include "level/LevelFile.h"
 #include "level/Playfield.h"
+#include "play/Balls.h"
+#include "play/Bonus.h"
 #include "tools/forge/common/BrickDesigns.h"
 #include "tools/levelkit/LevelSource.h"
 
@@ -26,12 +29,12 @@ constexpr int kToughStrength = STRENGTH_EXPLODE_ALL + 1;  // spared by the bomb 
 // A marching wall capsule moves the wall down this far; every brick must stay above
 // kDescentFloor even after every marching capsule of its level, so required bricks
 // stay within the ball's reach and none sinks onto the monkeys.
-constexpr int kDescentStep = 49;
+constexpr int kDescentStep = kMarchDistance;
 constexpr int kDescentFloor = 440;
 
-// The ball crosses the monkeys' bat band only if one frame's fall stays below this.
-constexpr float kMaxFallPerFrame = 8.0f;
-constexpr float kFastFactor = 1.5f;
+// The ball meets the monkeys' bat band only if one frame's fall stays within its height.
+constexpr float kMaxFallPerFrame = kBatBandBottom - kBatBandTop;
+constexpr float kFastFactor = kBallSpeedFactor;
 
 // The physics a level may set: gravity above 0 up to kMaxGravity, a top speed from
 // kMinSpeed to kMaxFallPerFrame, an increment from 0 to kMaxIncrement.
