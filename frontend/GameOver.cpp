@@ -15,7 +15,6 @@
 #include "shell/glue/Vuz.h"
 
 static const short VARIANT_X = 223, VARIANT_Y = 288;
-static const int DOORS_FAR_OPEN = -400, DOOR_STEP = 10;
 static const short HUM_VOLUME = 20;
 static const int FIRST_HOLD = 10, HOLD_MIN = 4, HOLD_SPREAD = 6;
 
@@ -54,11 +53,8 @@ static void DrawWhole(KGraphic *picture, short x, short y) {
 bool GameOv_Do() {
     if (!surf_gameof)
         return false;
-    for (int n = 0; n >= DOORS_FAR_OPEN; n -= DOOR_STEP) {
-        BlitSurface(surf_gameof, 0, 0, kScreenWidth, kScreenHeight, 0, 0);
-        MainGame_DisplayPanels(n);
-        Flip_Screen();
-    }
+    MainGame_SlideDoors(kDoorsShut, kDoorsFarOpen,
+                        [] { BlitSurface(surf_gameof, 0, 0, kScreenWidth, kScreenHeight, 0, 0); });
     Sound_InField(HUM_VOLUME);
     PlayMusic(Vuz_MakeFilePath("data\\audio\\gov.ogg"));
     WaitForMouseButton();

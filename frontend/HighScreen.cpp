@@ -20,7 +20,6 @@
 static const char *const MSG_ENTER = "PLEASE ENTER YOUR NAME";
 static const char *const MSG_VIEW = "GREATEST PLAYERS.";
 static const char TYPED_RETURN = '+';
-static const int DOORS_OPEN = -300, DOOR_STEP = 10;
 static const int VIEW_FRAMES = 1700;
 static const int BLINK_HIDE_FROM = 35, BLINK_WRAP_AFTER = 70;
 static const short TABLE_TOP = 267, TABLE_LINE = 31;
@@ -134,14 +133,6 @@ static void FreeScreenPictures() {
     }
 }
 
-static void OpenDoors() {
-    for (int n = 0; n >= DOORS_OPEN; n -= DOOR_STEP) {
-        DrawBackground();
-        MainGame_DisplayPanels(n);
-        Flip_Screen();
-    }
-}
-
 // The frame loop; returns when the player leaves, the viewing time is up or the
 // program is asked to quit.
 static void RunScreen(bool entering) {
@@ -187,7 +178,7 @@ bool LaunchHighscores(long score) {
         return true;
     }
     LoadScreenPictures();
-    OpenDoors();
+    MainGame_SlideDoors(kDoorsShut, kDoorsOpen, DrawBackground);
     WaitForMouseButton();
     if (score != -1)
         PlayMusic(Vuz_MakeFilePath("data\\audio\\monkey5.ogg"));

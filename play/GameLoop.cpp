@@ -37,9 +37,6 @@
 int32_t gMaxLevel = 1;
 int32_t gAllowLevel = 1;
 
-static const int kDoorStep = 10;
-static const int kDoorsOpen = -300;
-static const int kDoorsFarOpen = -400;
 static const int kFadeFrames = 40;
 static const int kEventPumpsPerFrame = 11;
 static const int kAttractFireChance = 150;
@@ -97,24 +94,17 @@ bool MainGame_LoadLevel(long level) {
     MainGame_FreeLevel();
     Player_ResetStatus();
     KGraphic *grabbed = GrabFrontBuffer();
-    for (int offset = kDoorsOpen; offset <= 0; offset += kDoorStep) {
-        DrawGrabbed(grabbed);
-        MainGame_DisplayPanels(offset);
-        Flip_Screen();
+    MainGame_SlideDoors(kDoorsOpen, kDoorsShut, [&] { DrawGrabbed(grabbed); }, [](int offset) {
         if (offset == kDoorsOpen)
             KTrace_Mark("game's first frame");
-    }
+    });
     delete grabbed;
     Level_LoadLevelFromIndex(level);
     if (!Level_LoadIslands(0))
         return false;
     Level_InitBrickWall(0);
     MainGame_StartLevel(true);
-    for (int offset = 0; offset >= kDoorsOpen; offset -= kDoorStep) {
-        MainGame_BlitGame();
-        MainGame_DisplayPanels(offset);
-        Flip_Screen();
-    }
+    MainGame_SlideDoors(kDoorsShut, kDoorsOpen, MainGame_BlitGame);
     return true;
 }
 
@@ -138,15 +128,12 @@ bool MainGame_PrepareGameover() {
     float volume = music * 10.0f;
     const float step = volume / kFadeFrames;
     KGraphic *grabbed = GrabFrontBuffer();
-    for (int offset = kDoorsFarOpen; offset <= 0; offset += kDoorStep) {
+    MainGame_SlideDoors(kDoorsFarOpen, kDoorsShut, [&] { DrawGrabbed(grabbed); }, [&](int) {
         volume -= step;
         if (volume < 0)
             volume = 0;
-        DrawGrabbed(grabbed);
-        MainGame_DisplayPanels(offset);
-        Flip_Screen();
         Sound_SetGlobalVolumes(static_cast<short>(volume), -1);
-    }
+    });
     delete grabbed;
     Sound_SetGlobalVolumes(static_cast<short>(music * 10), static_cast<short>(sample));
     return true;

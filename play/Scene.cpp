@@ -52,7 +52,6 @@ static const int kWinLoseHold = 3, kWinLoseColumns = 6, kWinLoseRows = 9;
 static const int kWinW = 77, kWinH = 75, kWinX = 54, kWinY = 98;
 static const int kLoseW = 78, kLoseH = 69, kLoseX = 51, kLoseY = 104;
 
-static const int kDoorsMeet = 300;
 
 static KGraphic *LoadSprite(const char *relative) { return CreateSurfaceFromFile(Vuz_MakeFilePath(relative)); }
 
@@ -157,6 +156,20 @@ void MainGame_DisplayPanels(long offset) {
     const int half = static_cast<int>(h * 0.5f);
     BlitTransparentSurface(surf_LeftPanel, 0, 0, w, half, 0, offset);
     BlitTransparentSurface(surf_LeftPanel, 0, half, w, h, 0, kDoorsMeet - offset);
+}
+
+void MainGame_SlideDoors(int from, int to, const std::function<void()> &behind,
+                         const std::function<void(int offset)> &shown) {
+    const int step = to < from ? -kDoorStep : kDoorStep;
+    for (int offset = from;; offset += step) {
+        behind();
+        MainGame_DisplayPanels(offset);
+        Flip_Screen();
+        if (shown)
+            shown(offset);
+        if ((step < 0 && offset <= to) || (step > 0 && offset >= to))
+            return;
+    }
 }
 
 bool MainGame_LoadGraphics() {

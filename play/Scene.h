@@ -3,6 +3,7 @@
 // Needs: engine (pictures), shell/glue (paths, blits, picture makers), level (island, wall, explosions), play (bat, balls, bonuses, gun, player).
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "play/FrameUpdate.h"
 
@@ -56,4 +57,18 @@ void MainGame_FreeGraphics();
 void MainGame_BlitWheelSinge();
 void BlitMacRope(long offset);
 void MainGame_DisplayMonkeyWinLose(bool win);
+
+// The panel doors: the left panel picture's two halves, slid over the scene from above
+// and below until they meet at y kDoorsMeet. At offset kDoorsShut they are shut; at
+// kDoorsOpen each half lies just outside the scene, at kDoorsFarOpen 100 pixels further.
+constexpr int kDoorsMeet = 300;
+constexpr int kDoorsShut = 0, kDoorsOpen = -kDoorsMeet, kDoorsFarOpen = kDoorsOpen - 100;
+constexpr int kDoorStep = 10;   // pixels a frame
+
+// Both halves at `offset` (nothing without the panel picture).
 void MainGame_DisplayPanels(long offset);
+// The doors slid from one offset to the other, kDoorStep a frame, both ends shown: each
+// frame draws `behind`, the doors over it, and is flipped; `shown`, if given, is then
+// told the offset of the frame just shown.
+void MainGame_SlideDoors(int from, int to, const std::function<void()> &behind,
+                         const std::function<void(int offset)> &shown = nullptr);

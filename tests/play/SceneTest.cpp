@@ -217,6 +217,35 @@ TEST_F(Scene, PanelDoorsSlideFromOutsideToTheMiddle) {
     }
 }
 
+// A slide shows both ends and every 10 pixels between, the doors over what is behind.
+TEST_F(Scene, PanelDoorsSlideTenPixelsAFrameBothWays) {
+    struct Case {
+        int from, to;
+        uint32_t frames;
+    } cases[] = {{kDoorsOpen, kDoorsShut, 31}, {kDoorsShut, kDoorsFarOpen, 41}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.from);
+        std::vector<int> shown, doorTops;
+        Headless::setFlipHook([&](uint32_t) {
+            for (const auto &d : Headless::drawList())
+                if (d.picture == "bpanel.bmp" && d.y1 == 0)
+                    doorTops.push_back(d.destY);
+            Headless::clearDrawList();
+        });
+        const uint32_t flips = Headless::flipCount();
+        int behind = 0;
+        MainGame_SlideDoors(c.from, c.to, [&] { behind++; }, [&](int offset) { shown.push_back(offset); });
+        Headless::setFlipHook(nullptr);
+        EXPECT_EQ(Headless::flipCount() - flips, c.frames);
+        EXPECT_EQ(behind, static_cast<int>(c.frames));
+        ASSERT_EQ(shown.size(), c.frames);
+        EXPECT_EQ(shown.front(), c.from);
+        EXPECT_EQ(shown.back(), c.to);
+        EXPECT_EQ(std::abs(shown[1] - shown[0]), kDoorStep);
+        EXPECT_EQ(doorTops, shown);
+    }
+}
+
 TEST_F(Scene, PanelMonkeyShowsTheMoodAndKeepsItsPlace) {
     winLoseTick = winLoseColumn = winLoseRow = 0;
     for (int i = 0; i < 3 * 7; i++)   // seven cells on: column 1 of row 1
