@@ -197,13 +197,7 @@ long KAudioSource::loadOggSample(const char *path) {
         return 0;
     const uint32_t count = (uint32_t)decoded.pcm.size();
     length = count;
-    streamFormat.formatTag = 0;
-    streamFormat.channels = (uint16_t)decoded.channels;
-    streamFormat.samplesPerSec = decoded.rate;
-    streamFormat.bitsPerSample = 16;
-    streamFormat.avgBytesPerSec = streamFormat.samplesPerSec * streamFormat.channels * 2;
-    streamFormat.blockAlign = (uint16_t)(streamFormat.channels * 2);
-    streamFormat.extraSize = K_OGG_EXTRA_SIZE;
+    streamFormat = KAudioFormat_Pcm16(0, decoded.channels, decoded.rate, K_OGG_EXTRA_SIZE);
     format = &streamFormat;
 
     closeChannels();

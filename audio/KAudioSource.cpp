@@ -9,6 +9,18 @@
 int KAudioSource::instanceCount = 0;
 int16_t KAudioSource::nextVoice = 0;
 
+KAudioFormat KAudioFormat_Pcm16(uint16_t formatTag, int channels, uint32_t samplesPerSec, uint16_t extraSize) {
+    KAudioFormat f = {};
+    f.formatTag = formatTag;
+    f.channels = (uint16_t)channels;
+    f.samplesPerSec = samplesPerSec;
+    f.bitsPerSample = 16;
+    f.avgBytesPerSec = samplesPerSec * f.channels * 2;
+    f.blockAlign = (uint16_t)(f.channels * 2);
+    f.extraSize = extraSize;
+    return f;
+}
+
 const int K_DEFAULT_VOLUME = 80;
 const float K_VOLUME_TO_LEVEL = 2.55f;
 const int K_MAX_LEVEL = 255;

@@ -24,6 +24,10 @@ struct KAudioFormat {
     uint16_t extraSize;
 };
 
+// 16-bit PCM of that many channels at that rate, as the Ogg decoders hand it over; the
+// tag and the extra size are the caller's to say.
+KAudioFormat KAudioFormat_Pcm16(uint16_t formatTag, int channels, uint32_t samplesPerSec, uint16_t extraSize);
+
 const int K_AUDIO_MAX_VOICES = 10;
 const int K_AUDIO_TEXT = 260;
 const uint32_t K_STREAM_BUFFER_BYTES = 4096;

@@ -69,13 +69,7 @@ long KAudioSource::loadStream(const char *path) {
     vorbis_info *info = ov_info(&oggFile, -1);
     if (!info || info->channels < 1 || info->rate < 1)
         return 0;
-    streamFormat.formatTag = K_STREAM_FORMAT_TAG;
-    streamFormat.channels = (uint16_t)info->channels;
-    streamFormat.samplesPerSec = (uint32_t)info->rate;
-    streamFormat.bitsPerSample = 16;
-    streamFormat.avgBytesPerSec = streamFormat.samplesPerSec * streamFormat.channels * 2;
-    streamFormat.blockAlign = (uint16_t)(streamFormat.channels * 2);
-    streamFormat.extraSize = K_STREAM_EXTRA_SIZE;
+    streamFormat = KAudioFormat_Pcm16(K_STREAM_FORMAT_TAG, info->channels, (uint32_t)info->rate, K_STREAM_EXTRA_SIZE);
     format = &streamFormat;
 
     closeChannels();
