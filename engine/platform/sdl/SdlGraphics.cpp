@@ -4,28 +4,12 @@
 // (GlRenderer.cpp) when the frame is shown.
 #include "engine/KGraphic.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/gl/GlTextures.h"
 #include "engine/platform/sdl/SdlState.h"
 
 #include <GL/gl.h>
-#include <unordered_map>
 #include <vector>
 
-
-namespace {
-
-// What a picture became: its texture's stored size, and whether it is smoothed.
-struct SdlTexture {
-    int width, height;
-    bool smooth;
-};
-
-std::unordered_map<uint32_t, SdlTexture> &Textures()
-{
-    static std::unordered_map<uint32_t, SdlTexture> textures;
-    return textures;
-}
-
-} // namespace
 
 static GLint internalFormat(int depth)
 {
@@ -57,7 +41,7 @@ uint32_t Plat_PictureUpload(int width, int height, const uint8_t *rgba, int dept
     glBindTexture(target, id);
     glTexImage2D(target, 0, internalFormat(depth), width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     GlTexture_Params(smooth);
-    Textures()[id] = SdlTexture{width, height, smooth};
+    GlTextures_Keep(id, width, height, smooth);
     Sdl_TextureMade(id);
     return id;
 }
@@ -68,21 +52,13 @@ void Plat_PictureDelete(uint32_t id)
         Sdl_SoftTextureDelete(id);
     else if (Sdl().context && id) {
         Sdl_TextureGoing(id);
-        Textures().erase(id);
+        GlTextures_Forget(id);
         GLuint name = id;
         glDeleteTextures(1, &name);
     }
 }
 
-bool Sdl_TextureSize(uint32_t id, int *width, int *height)
-{
-    auto it = Textures().find(id);
-    if (it == Textures().end())
-        return false;
-    *width = it->second.width;
-    *height = it->second.height;
-    return true;
-}
+bool Sdl_TextureSize(uint32_t id, int *width, int *height) { return GlTextures_Size(id, width, height); }
 
 void Plat_ScreenSetup(int, int height) { Sdl().screenHeight = height; }
 
@@ -105,9 +81,7 @@ void Plat_DrawQuad(const KQuad &q)
         Sdl_SoftBlit(q);
         return;
     }
-    auto it = Textures().find(q.picture);
-    const SdlTexture texture = it != Textures().end() ? it->second : SdlTexture{0, 0, false};
-    Sdl_RecordBlit(GlQuad_Of(q, Sdl().screenHeight, texture.width, texture.height, texture.smooth));
+    Sdl_RecordBlit(GlTextures_Quad(q, Sdl().screenHeight));
 }
 
 static int powerOfTwo(int n)

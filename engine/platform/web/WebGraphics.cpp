@@ -3,24 +3,13 @@
 // yields), and the grab read back from the canvas, which keeps its frame.
 #include "engine/platform/Platform.h"
 #include "engine/platform/gl/GlRenderer.h"
+#include "engine/platform/gl/GlTextures.h"
 #include "engine/platform/web/WebState.h"
 
 #include <GLES2/gl2.h>
-#include <unordered_map>
 #include <vector>
 
 namespace {
-
-struct WebTexture {
-    int width, height;
-    bool smooth;
-};
-
-std::unordered_map<uint32_t, WebTexture> &Textures()
-{
-    static std::unordered_map<uint32_t, WebTexture> textures;
-    return textures;
-}
 
 bool HasAlpha(int depth) { return depth == PLAT_PICTURE_RGBA8 || depth == PLAT_PICTURE_RGBA; }
 
@@ -47,7 +36,7 @@ uint32_t Plat_PictureUpload(int width, int height, const uint8_t *rgba, int dept
     glBindTexture(GL_TEXTURE_2D, id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     GlTexture_Params(smooth);
-    Textures()[id] = WebTexture{width, height, smooth};
+    GlTextures_Keep(id, width, height, smooth);
     return id;
 }
 
@@ -55,7 +44,7 @@ void Plat_PictureDelete(uint32_t id)
 {
     if (!Web().context || !id)
         return;
-    Textures().erase(id);
+    GlTextures_Forget(id);
     GLuint name = id;
     glDeleteTextures(1, &name);
 }
@@ -79,9 +68,7 @@ void Plat_DrawQuad(const KQuad &q)
 {
     if (!Web().context)
         return;
-    auto it = Textures().find(q.picture);
-    const WebTexture texture = it != Textures().end() ? it->second : WebTexture{0, 0, false};
-    GlRenderer_Quad(GlQuad_Of(q, Web().screenHeight, texture.width, texture.height, texture.smooth));
+    GlRenderer_Quad(GlTextures_Quad(q, Web().screenHeight));
 }
 
 // The canvas holds the scene at its own size: read back whole, rows turned top down.
