@@ -1,6 +1,8 @@
 // The engine's platform layer: the few system calls each engine class needs, implemented
-// once by the sdl backend (SDL2 + GL) and once by the headless backend (tests). Engine
-// internal: the game never includes this.
+// once by each backend, chosen at link time: sdl (SDL2 + GL, what players run), headless
+// (the tests: virtual clock, scripted input, recorded draw list, pulled audio) and web
+// (the browser: WebGL, the page's input, Web Audio). Engine internal: the game never
+// includes this.
 #pragma once
 #include <cstdint>
 

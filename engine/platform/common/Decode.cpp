@@ -1,8 +1,9 @@
-// Picture decoding for both backends. Opening a picture reads only its header: the format
-// from the first bytes and the size the header announces, so that the engine can refuse a
-// size no picture of the game could need before anything is decoded. Drawing decodes the
-// file with SDL_image (BMP, JPEG, PNG, GIF) into 32-bit pixels as alpha, red, green, blue,
-// rows top down.
+// Picture decoding for the backends with SDL_image at hand (sdl and headless; the web
+// backend decodes with engine/platform/bitmaps). Opening a picture reads only its header:
+// the format from the first bytes and the size the header announces, so that the engine
+// can refuse a size no picture of the game could need before anything is decoded. Drawing
+// decodes the file with SDL_image (BMP, JPEG, PNG, GIF) into 32-bit pixels as alpha, red,
+// green, blue, rows top down.
 #include "engine/KGraphic.h"
 #include "engine/platform/Platform.h"
 

@@ -1,8 +1,10 @@
 // The web backend's window: the page's canvas (id "canvas") with a WebGL 1 context, sized
 // to the scene; the page scales it to fit. A frame is shown when the game yields to the
 // browser: each flip waits for the browser's next animation frame (or, in a hidden tab,
-// a tenth of a second), so no screen ever busy-waits. Also the clock, the pauses, the
-// message box and the help page.
+// a tenth of a second). A screen that waits in a loop of its own (the pause, a button
+// held) still spins, but its event pump gives the browser its turn every few
+// milliseconds, so the page never stalls. Also the clock, the pauses, the message box
+// and the help page.
 #include "engine/platform/Platform.h"
 #include "engine/platform/gl/GlRenderer.h"
 #include "engine/platform/web/WebState.h"
