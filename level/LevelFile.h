@@ -63,7 +63,7 @@ struct WallState {
     int32_t explodeDivider = 0;    // level/Explosions
 };
 
-// The names of the game in play's (gGame.wall).
+// The rules' names for these, bound to the game in play (gGame.wall).
 extern Brick (&WallOfBricks)[MAX_BRICKS];
 extern float &gGravity;
 extern float &gMaxBallSpeed;

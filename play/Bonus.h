@@ -40,7 +40,7 @@ struct BonusState {
     int32_t tooltipY = kCaptionHiddenY;
 };
 
-// The names of the game in play's (gGame.bonus).
+// The rules' names for these, bound to the game in play (gGame.bonus).
 extern BonusCapsule (&allBonuses)[MAX_BRICKS];
 extern bool &Tooltipactive;
 extern int32_t &timertooltip;

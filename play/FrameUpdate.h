@@ -19,7 +19,7 @@ struct BatState {
     float autoPlayPhase = 0.0f;
 };
 
-// The names of the game in play's (gGame.bat).
+// The rules' names for these, bound to the game in play (gGame.bat).
 extern float &batPosition;
 extern int16_t &curBat;
 extern float &ropeIndex;

@@ -19,7 +19,7 @@ struct GameLoopState {
     int32_t attractFrames = 0;       // frames the attract run has played
 };
 
-// The names of the game in play's (gGame.loop).
+// The rules' names for these, bound to the game in play (gGame.loop).
 extern int32_t &gCurrentLevel;
 extern bool &gGameIsReallyOver;
 extern bool &gSelfRunningDemo;

@@ -32,7 +32,7 @@ struct GunState {
     int16_t curCartouche = 0;
 };
 
-// The names of the game in play's (gGame.gun).
+// The rules' names for these, bound to the game in play (gGame.gun).
 extern int32_t &gunShootX, &gunShootY, &gunShootFrame;
 extern int16_t &gunStepDivider;
 extern Bullet (&bullet)[MAX_SHOTS];

@@ -37,7 +37,7 @@ struct NumberGlyph {
 
 constexpr int32_t PLAYER_START_LIVES = 3;   // the lives a game starts with
 
-// The names of the game in play's (gGame.player).
+// The rules' names for these, bound to the game in play (gGame.player).
 extern PlayerInfo &playerInfo;
 extern int16_t &statusTick;
 extern const NumberGlyph characters[NB_GLYPHS];

@@ -29,7 +29,7 @@ struct SceneState {
     int32_t winLoseTick = 0, winLoseColumn = 0, winLoseRow = 0;
 };
 
-// The names of the game in play's (gGame.scene).
+// The rules' names for these, bound to the game in play (gGame.scene).
 extern MonkeyRig &monkeys;
 extern bool &gWinLose;
 extern int32_t &winLoseTick, &winLoseColumn, &winLoseRow;
